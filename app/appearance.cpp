@@ -1,0 +1,54 @@
+#include "app/appearance.h"
+
+#include "app/platform.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace vortan {
+
+namespace {
+
+// Qt makes no synthetic bold of a bitmap face, so bold text of such a face
+// is drawn twice, one pixel apart, as the classic toolkits did.
+class BitmapBoldStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole role) const override
+    {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+        const QFont& font = painter->font();
+        if (font.bold() && !QFontDatabase::isSmoothlyScalable(font.family())) {
+            QProxyStyle::drawItemText(painter, rect.translated(1, 0), flags, palette, enabled,
+                                      text, role);
+        }
+    }
+};
+
+}  // namespace
+
+void SetUpAppearance(QApplication& app)
+{
+    QFont font;
+    const QString path = platform::WindowFontFile();
+    if (!path.isEmpty()) {
+        QFontDatabase::addApplicationFont(path);
+    }
+    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
+        font = QFont(QStringLiteral("MS Sans Serif"));
+        font.setPointSize(8);
+    } else {
+        font = QFont(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+    }
+    QApplication::setFont(font);
+    app.setStyle(new BitmapBoldStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
+
+}  // namespace vortan

@@ -1,0 +1,76 @@
+#include "app/form1.h"
+
+#include "common/fields.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vortan {
+
+namespace {
+
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    setObjectName(QStringLiteral("Form1"));
+    SetupWindow(this, QStringLiteral("Vortan   v.1.04    Telmar"), 374, 78, 32, 31);
+    setFont(Bold(font()));
+
+    ButCLCopen = MakeButton(this, "ButCLCopen", 192, 8, 81, 25, QStringLiteral("CLC"));
+    StaticText1 = MakeLabel(this, "StaticText1", 192, 40, QStringLiteral("Obwody L, PI"));
+    ButtonLC = MakeButton(this, "ButtonLC", 8, 8, 75, 25, QStringLiteral("LC"));
+    StaticText2 = MakeLabel(this, "StaticText2", 16, 40, QStringLiteral("Obwód LC"));
+    StaticText3 = MakeLabel(this, "StaticText3", 16, 56, QStringLiteral("Cewki"));
+    StaticText4 = MakeLabel(this, "StaticText4", 192, 56, QStringLiteral("Dopasowanie"));
+    Button1 = MakeButton(this, "Button1", 96, 8, 81, 25, QStringLiteral("LC-D"));
+    StaticText5 = MakeLabel(this, "StaticText5", 96, 40, QStringLiteral("Obwód LC"));
+    StaticText6 = MakeLabel(this, "StaticText6", 96, 56, QStringLiteral("Dopasowanie"));
+
+    setTabOrder(ButCLCopen, ButtonLC);
+    setTabOrder(ButtonLC, Button1);
+    ButCLCopen->setFocus();
+
+    connect(ButCLCopen, &QPushButton::clicked, this, &TForm1::ButCLCopenClick);
+    connect(ButtonLC, &QPushButton::clicked, this, &TForm1::ButtonLCClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::SetWindows(QWidget* formLC, QWidget* formLCd, QWidget* formCLC)
+{
+    formLC_ = formLC;
+    formLCd_ = formLCd;
+    formCLC_ = formCLC;
+}
+
+void TForm1::ButCLCopenClick()
+{
+    ShowFormWindow(formCLC_);
+}
+
+void TForm1::ButtonLCClick()
+{
+    ShowFormWindow(formLC_);
+}
+
+void TForm1::Button1Click()
+{
+    ShowFormWindow(formLCd_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // the main window ends the program, whatever else is open
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace vortan

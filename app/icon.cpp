@@ -1,0 +1,70 @@
+#include "app/icon.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace vortan {
+
+void DrawAppIcon(QPainter& p, int size)
+{
+    p.save();
+    p.scale(size / 32.0, size / 32.0);
+    p.setRenderHint(QPainter::Antialiasing, size != 32);
+    // raised square: lighter top and left edges, darker right and bottom
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(154, 205, 50));
+    p.fillRect(QRectF(0, 0, 32, 2), QColor(214, 240, 150));
+    p.fillRect(QRectF(0, 0, 2, 32), QColor(214, 240, 150));
+    p.fillRect(QRectF(30, 0, 2, 32), QColor(90, 125, 20));
+    p.fillRect(QRectF(0, 30, 32, 2), QColor(90, 125, 20));
+    p.fillRect(QRectF(0, 0, 1, 1), QColor(214, 240, 150));
+
+    QPen pen(Qt::black, 1.5);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal left = 10.5;
+    const qreal right = 21.5;
+    const qreal top = 6.5;
+    const qreal bottom = 25.5;
+    p.drawLine(QPointF(left, top), QPointF(right, top));
+    p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
+    // capacitor: two short plates, one above the other
+    p.drawLine(QPointF(left, top), QPointF(left, 14.5));
+    p.drawLine(QPointF(left, 17.5), QPointF(left, bottom));
+    QPen plate(Qt::black, 2);
+    plate.setCapStyle(Qt::FlatCap);
+    p.setPen(plate);
+    p.drawLine(QPointF(left - 4.5, 14.5), QPointF(left + 4.5, 14.5));
+    p.drawLine(QPointF(left - 4.5, 17.5), QPointF(left + 4.5, 17.5));
+    p.setPen(pen);
+    // coil: two loops
+    p.drawLine(QPointF(right, top), QPointF(right, 10));
+    QPainterPath coil(QPointF(right, 10));
+    coil.arcTo(QRectF(right - 3.5, 10, 7, 6), 90, -180);
+    coil.arcTo(QRectF(right - 3.5, 16, 7, 6), 90, -180);
+    p.drawPath(coil);
+    p.drawLine(QPointF(right, 22), QPointF(right, bottom));
+    p.restore();
+}
+
+QImage AppIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawAppIcon(painter, size);
+    return image;
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    }
+    return icon;
+}
+
+}  // namespace vortan

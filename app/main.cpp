@@ -1,0 +1,50 @@
+// Vortan: a calculator for builders of short-wave equipment.
+//
+// How it is put together: the calculations (common/, resonance/, matching/,
+// networks/) are plain functions of numbers with no toolkit in them. Each
+// window binds some of them to its fields: a click handler reads fields in a
+// fixed order, calls a calculation and writes result texts. Message boxes go
+// through the Dialogs interface so tests can record them. main() sets up the
+// separator, title, icon and font, creates the five windows hidden and shows
+// the main one.
+
+#include "app/appearance.h"
+#include "app/form1.h"
+#include "app/icon.h"
+#include "app/platform.h"
+#include "app/program.h"
+#include "common/dialogs.h"
+#include "common/numeric.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (!vortan::platform::HasDisplay()) {
+        std::fprintf(stderr, "Vortan needs a graphical display: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set.\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vortan"));
+    QApplication::setApplicationVersion(QStringLiteral("1.04"));
+    QApplication::setOrganizationName(QStringLiteral("Telmar"));
+
+    const char16_t separator = vortan::DecimalSeparatorFromLocale();
+    const QString title = QString::fromStdString(
+        vortan::ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    QApplication::setWindowIcon(vortan::AppIcon());
+    vortan::SetUpAppearance(app);
+
+    vortan::QtDialogs dialogs(title);
+    const vortan::FieldContext context{dialogs, separator};
+    vortan::ProgramWindows windows = vortan::CreateWindows(context);
+
+    windows.Form1->show();
+    windows.Form1->activateWindow();
+    windows.Form1->ButCLCopen->setFocus();
+    return QApplication::exec();
+}

@@ -1,0 +1,37 @@
+#include "app/program.h"
+
+#include "app/form1.h"
+#include "matching/formlcd.h"
+#include "networks/formclc.h"
+#include "networks/forminfo.h"
+#include "resonance/formlc.h"
+
+#include <QLocale>
+
+namespace vortan {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+ProgramWindows::~ProgramWindows() = default;
+
+ProgramWindows CreateWindows(const FieldContext& context)
+{
+    ProgramWindows windows;
+    windows.Form1 = std::make_unique<TForm1>();
+    TForm1* owner = windows.Form1.get();
+    windows.FormCLC = new TFormCLC(context, owner);
+    windows.FormInfo = new TFormInfo(owner);
+    windows.FormLCd = new TFormLCd(context, owner);
+    windows.FormLC = new TFormLC(context, owner);
+    windows.FormCLC->SetInfoWindow(windows.FormInfo);
+    owner->SetWindows(windows.FormLC, windows.FormLCd, windows.FormCLC);
+    return windows;
+}
+
+char16_t DecimalSeparatorFromLocale()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 ? point.at(0).unicode() : u'.';
+}
+
+}  // namespace vortan

@@ -1,0 +1,36 @@
+// The program's five windows, created once at start-up.
+#pragma once
+
+#include "common/fields.h"
+
+#include <memory>
+
+namespace vortan {
+
+class TForm1;
+class TFormCLC;
+class TFormInfo;
+class TFormLCd;
+class TFormLC;
+
+struct ProgramWindows {
+    std::unique_ptr<TForm1> Form1;  // owns the other four
+    TFormCLC* FormCLC = nullptr;
+    TFormInfo* FormInfo = nullptr;
+    TFormLCd* FormLCd = nullptr;
+    TFormLC* FormLC = nullptr;
+
+    ProgramWindows();
+    ProgramWindows(ProgramWindows&&) noexcept;
+    ~ProgramWindows();
+};
+
+// Creates the windows hidden, in start-up order: main, L/PI, Info, LC
+// matching, LC. The calculator windows belong to the main window, so they
+// minimise with it and have no task-list entries of their own.
+ProgramWindows CreateWindows(const FieldContext& context);
+
+// The decimal separator of the environment's numeric locale, "." when none.
+char16_t DecimalSeparatorFromLocale();
+
+}  // namespace vortan

@@ -1,0 +1,51 @@
+#include "resonance/coil.h"
+
+#include "common/ext.h"
+
+namespace vortan {
+
+CoilResult SingleLayerCoil(float L, float D, float d, float s)
+{
+    CoilResult result;
+    float lg = D;
+    for (int evaluation = 1; evaluation <= 100; ++evaluation) {
+        result.evaluations = evaluation;
+        // L = N²·D² / (1000·(l + 0.46·D)) solved for N with the guessed length
+        const float N = (Sqrt((((Ext(lg) / D) + 0.46L) * L) / (Ext(D) / 10)) * 10).toSingle();
+        const float l = ((Ext(d) + s) * N).toSingle();
+        if (Ext(0.01L) * l > Abs(Ext(l) - lg)) {
+            const Ext ratio = Ext(l) / D;
+            if (ratio < Ext(0.4L)) {
+                result.outcome = CoilOutcome::FormerTooWide;
+            } else if (ratio > Ext(2)) {
+                result.outcome = CoilOutcome::FormerTooNarrow;
+            } else {
+                result.outcome = CoilOutcome::Solved;
+                result.N = N;
+                result.l = l;
+            }
+            return result;
+        }
+        lg = (Ext(lg) - (Ext(lg) - l) / 2).toSingle();
+    }
+    result.outcome = CoilOutcome::NoSolution;
+    return result;
+}
+
+float ToroidTurns(float L, float Dz, float Dw, float h, float u)
+{
+    const Ext inductance = Ext(2500) * L;
+    const Ext sum = Ext(Dz) + Dw;
+    const Ext numerator = inductance * sum;
+    const Ext denominator = ((Ext(Dz) - Dw) * u) * h;
+    return Sqrt(numerator / denominator).toSingle();
+}
+
+long double ToroidFactor(float L, float N)
+{
+    const Ext squared = Ext(N) * N;
+    const Ext scaled = Ext(L) * 1000;
+    return (scaled / squared).value();
+}
+
+}  // namespace vortan

@@ -1,0 +1,106 @@
+// The LC window: resonance of a parallel LC circuit, single-layer coil and
+// toroid coil. Handlers read fields, call the calculations of resonance.h and
+// coil.h, and write result texts as soon as each value is ready.
+#pragma once
+
+#include "common/fields.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vortan {
+
+class Picture;
+
+class TFormLC final : public QWidget {
+public:
+    TFormLC(const FieldContext& context, QWidget* owner = nullptr);
+
+    // Window variables, single precision, kept for the whole run.
+    float F = 0;
+    float L = 0;
+    float C = 0;
+    float Qo = 0;
+    float Ro = 0;
+
+    QFrame* Bevel1;
+    Picture* Image1;
+    // resonance group
+    QLabel* StaticText1;
+    QLineEdit* EditF;
+    QPushButton* ButtonFobl;
+    QLabel* StaticText3;
+    QLineEdit* EditC;
+    QPushButton* ButtonCobl;
+    QLabel* StaticText2;
+    QLineEdit* EditL;
+    QPushButton* ButtonLobl;
+    QLabel* StaticText31;
+    QLineEdit* EditQo;
+    QLabel* StaticText23;
+    QLabel* StaticText32;
+    QLineEdit* EditRo;
+    QLabel* StaticText30;
+    // single-layer coil group
+    QLabel* StaticText10;
+    QLabel* StaticText25;
+    QLabel* StaticText4;
+    QLineEdit* EditD;
+    QLabel* StaticText6;
+    QLabel* StaticText9;
+    QLineEdit* EditFi;
+    QLabel* StaticText8;
+    QLabel* StaticText12;
+    QLineEdit* EditS;
+    QLabel* StaticText13;
+    QLabel* StaticText5;
+    QLineEdit* EditLe;
+    QLabel* StaticText7;
+    QLabel* StaticText11;
+    QLineEdit* EditN;
+    QLabel* StaticText28;
+    QPushButton* Button1;
+    // toroid group
+    QLabel* StaticText24;
+    QLabel* StaticText17;
+    QLineEdit* EditU;
+    QLabel* StaticText21;
+    QLabel* StaticText14;
+    QLineEdit* EditDz;
+    QLabel* StaticText18;
+    QLabel* StaticText15;
+    QLineEdit* EditDw;
+    QLabel* StaticText19;
+    QLabel* StaticText16;
+    QLineEdit* EditH;
+    QLabel* StaticText20;
+    QLabel* StaticText26;
+    QLineEdit* EditAl;
+    QLabel* StaticText27;
+    QLabel* StaticText22;
+    QLineEdit* EditNtor;
+    QLabel* StaticText29;
+    QPushButton* ButtonTor;
+
+    void ButtonFoblClick();
+    void ButtonLoblClick();
+    void ButtonCoblClick();
+    void Button1Click();
+    void ButtonTorClick();
+
+private:
+    QString Result(std::string_view pattern, long double value) const;
+    // Writes Ro for the F and L of this click; no guard of its own.
+    void WriteImpedance();
+
+    FieldContext context_;
+};
+
+// The schematic symbol of a parallel LC circuit, drawn into a 150 × 113 box.
+void DrawParallelLC(QPainter& painter);
+
+}  // namespace vortan

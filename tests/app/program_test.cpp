@@ -1,0 +1,140 @@
+#include "app/form1.h"
+#include "app/icon.h"
+#include "app/program.h"
+#include "resonance/formlc.h"
+#include "support/recorder.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace vortan {
+namespace {
+
+using testing::RecordingDialogs;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    RecordingDialogs dialogs;
+    ProgramWindows windows = CreateWindows(FieldContext{dialogs, u','});
+    TForm1& main = *windows.Form1;
+};
+
+TEST_F(ProgramTest, WindowsAreCreatedHiddenInOrder)
+{
+    QStringList names;
+    for (QObject* child : main.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isWindow()) {
+            names << widget->objectName();
+            EXPECT_FALSE(widget->isVisible());
+        }
+    }
+    EXPECT_EQ(names, (QStringList{"FormCLC", "FormInfo", "FormLCd", "FormLC"}));
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(ProgramTest, MainWindow)
+{
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Vortan   v.1.04    Telmar"));
+    EXPECT_EQ(main.size(), QSize(374, 78));
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main.ButtonLC->font().bold());
+    EXPECT_TRUE(main.StaticText1->font().bold());
+    main.show();
+    EXPECT_EQ(main.focusWidget(), main.ButCLCopen);
+    // tab order: CLC, LC, LC-D
+    QWidget* next = main.ButCLCopen;
+    for (QWidget* expected : {static_cast<QWidget*>(main.ButtonLC), static_cast<QWidget*>(main.Button1)}) {
+        next = next->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, expected);
+    }
+}
+
+TEST_F(ProgramTest, ButtonsShowTheirWindows)
+{
+    main.show();
+    struct Case {
+        QPushButton* button;
+        QWidget* window;
+    };
+    const Case cases[] = {{main.ButtonLC, reinterpret_cast<QWidget*>(windows.FormLC)},
+                          {main.Button1, reinterpret_cast<QWidget*>(windows.FormLCd)},
+                          {main.ButCLCopen, reinterpret_cast<QWidget*>(windows.FormCLC)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.button->click();
+        EXPECT_TRUE(c.window->isVisible());
+        c.button->click();  // a second press changes nothing
+        EXPECT_TRUE(c.window->isVisible());
+    }
+    EXPECT_FALSE(reinterpret_cast<QWidget*>(windows.FormInfo)->isVisible());
+}
+
+TEST_F(ProgramTest, ClosingHidesAndKeepsState)
+{
+    main.ButtonLC->click();
+    windows.FormLC->EditQo->setText(QStringLiteral("abc"));
+    windows.FormLC->close();
+    EXPECT_FALSE(windows.FormLC->isVisible());
+    main.ButtonLC->click();
+    EXPECT_TRUE(windows.FormLC->isVisible());
+    EXPECT_EQ(windows.FormLC->EditQo->text(), "abc");
+}
+
+TEST_F(ProgramTest, MinimisedWindowIsLeftAlone)
+{
+    main.ButtonLC->click();
+    windows.FormLC->setWindowState(Qt::WindowMinimized);
+    main.ButtonLC->click();
+    EXPECT_TRUE(windows.FormLC->windowState() & Qt::WindowMinimized);
+    // hidden while minimised, it comes back minimised
+    windows.FormLC->hide();
+    main.ButtonLC->click();
+    EXPECT_TRUE(windows.FormLC->isVisible());
+    EXPECT_TRUE(windows.FormLC->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheEventLoop)
+{
+    main.show();
+    main.ButtonLC->click();
+    main.Button1->click();
+    main.ButCLCopen->click();
+    bool stuck = false;
+    QTimer::singleShot(0, &main, [this] { main.close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(stuck);
+}
+
+TEST(AppIcon, IsOpaqueAtEverySize)
+{
+    for (int size : {16, 32, 256}) {
+        const QImage image = AppIconImage(size);
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.pixelColor(0, 0).alpha() == 255);
+        EXPECT_TRUE(image.pixelColor(size / 2, size / 2).alpha() == 255);
+    }
+    // the square is yellow-green away from the drawing
+    const QColor c = AppIconImage(32).pixelColor(4, 28);
+    EXPECT_GT(c.green(), c.blue());
+    EXPECT_GT(c.green(), 150);
+}
+
+}  // namespace
+}  // namespace vortan

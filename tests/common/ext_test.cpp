@@ -1,0 +1,70 @@
+#include "common/ext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace vortan {
+namespace {
+
+std::optional<FpFault> FaultOf(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const FpError& error) {
+        return error.fault();
+    }
+    return std::nullopt;
+}
+
+TEST(CheckedArithmetic, Faults)
+{
+    const float big = 1e30f;
+    const float tiny = 1e-30f;
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        std::optional<FpFault> fault;
+    };
+    const Case cases[] = {
+        {"1/0", [] { (void)(Ext(1) / 0); }, FpFault::DivisionByZero},
+        {"-1/0", [] { (void)(Ext(-1) / 0); }, FpFault::DivisionByZero},
+        {"0/0", [] { (void)(Ext(0) / 0); }, FpFault::InvalidOperation},
+        {"sqrt(-1)", [] { (void)Sqrt(Ext(-1)); }, FpFault::InvalidOperation},
+        {"sqrt(-0)", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); }, std::nullopt},
+        {"log10(0)", [] { (void)Log10(Ext(0)); }, FpFault::DivisionByZero},
+        {"log10(-1)", [] { (void)Log10(Ext(-1)); }, FpFault::InvalidOperation},
+        {"single 1e30*1e30", [=] { (void)(Ext(big) * big).toSingle(); }, FpFault::Overflow},
+        {"single 1e-30*1e-30", [=] { EXPECT_EQ((Ext(tiny) * tiny).toSingle(), 0.0f); },
+         std::nullopt},
+        {"double product divided back",
+         [] { EXPECT_EQ(((Ext(1e300) * 1e300) / 1e300).toDouble(), 1e300); }, std::nullopt},
+        {"double 1e200*1e200", [] { (void)(Ext(1e200) * 1e200).toDouble(); }, FpFault::Overflow},
+        {"extended range", [] { (void)(Ext(1e4000L) * 1e4000L); }, FpFault::Overflow},
+        {"extended sum", [] { (void)(Ext(1e4932L) + 1e4932L); }, FpFault::Overflow},
+        {"single max rounds in range", [] { (void)Ext(3.4028234e38L).toSingle(); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FaultOf(c.steps), c.fault);
+    }
+}
+
+TEST(CheckedArithmetic, FailedStoreLeavesVariable)
+{
+    float variable = 7.0f;
+    EXPECT_THROW(variable = (Ext(1e30f) * 1e30f).toSingle(), FpError);
+    EXPECT_EQ(variable, 7.0f);
+}
+
+TEST(CheckedArithmetic, FaultTexts)
+{
+    EXPECT_STREQ(FaultText(FpFault::DivisionByZero), "Floating point division by zero");
+    EXPECT_STREQ(FaultText(FpFault::InvalidOperation), "Invalid floating point operation");
+    EXPECT_STREQ(FaultText(FpFault::Overflow), "Floating point overflow");
+}
+
+}  // namespace
+}  // namespace vortan

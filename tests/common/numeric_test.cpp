@@ -1,0 +1,191 @@
+#include "common/ext.h"
+#include "common/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace vortan {
+namespace {
+
+// Texts are written with "," and run again with the other separator.
+Text Sep(const char* text, char16_t separator)
+{
+    std::string s(text);
+    Text out;
+    for (char c : s) {
+        out.push_back(c == ',' ? separator : static_cast<char16_t>(c));
+    }
+    return out;
+}
+
+std::string Narrow(const Text& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+class BySeparator : public ::testing::TestWithParam<char16_t> {};
+INSTANTIATE_TEST_SUITE_P(Separators, BySeparator, ::testing::Values(u',', u'.'),
+                         [](const auto& info) { return info.param == u',' ? "comma" : "point"; });
+
+TEST_P(BySeparator, ParseRealAcceptsTheGrammar)
+{
+    const char16_t sep = GetParam();
+    struct Case {
+        const char* text;
+        long double value;
+    };
+    const Case cases[] = {
+        {" 14,179", 14.179L},  {"14,179  ", 14.179L}, {",", 0.0L},       {",5", 0.5L},
+        {"5,", 5.0L},          {"-,", 0.0L},          {"-3", -3.0L},     {"+3", 3.0L},
+        {"1e3", 1000.0L},      {"1E", 1.0L},          {"1E+", 1.0L},     {"2,5E-1", 0.25L},
+        {"  007  ", 7.0L},     {"1E600", 1e600L},     {"1E-600", 1e-600L}, {"-0", -0.0L},
+        {"0,000001", 1e-6L},   {"1e0499", 1e499L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = ParseReal(Sep(c.text, sep), sep);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(*parsed, c.value);
+    }
+    // the sign of zero is kept
+    EXPECT_TRUE(std::signbit(*ParseReal(Sep("-0", sep), sep)));
+}
+
+TEST_P(BySeparator, ParseRealRejects)
+{
+    const char16_t sep = GetParam();
+    const char* cases[] = {
+        "",       "   ",      "- 3",   "1,5,5", "\t1",   "E5",     "1 000",  "+-1",
+        "1E5000", "1e4999",   "1E5 0", "abc",   "1x",    "1e--1",  "1E5001",
+        "1e500000",  // the digit after 500 is left unread
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ParseReal(Sep(text, sep), sep).has_value());
+    }
+    // the other separator is not a separator
+    const Text other = sep == u',' ? u"1.5" : u"1,5";
+    EXPECT_FALSE(ParseReal(other, sep).has_value());
+    // letters outside ASCII are rejected too
+    EXPECT_FALSE(ParseReal(u"1ł", sep).has_value());
+}
+
+TEST(ParseReal, ExponentDigitsStopAt500)
+{
+    // "1E499" reads all digits; "1E4990" reads 4990 and overflows.
+    EXPECT_TRUE(ParseReal(u"1E-4990", u',').has_value());
+    EXPECT_EQ(*ParseReal(u"1E-4990", u','), 0.0L);  // underflow is silent
+    EXPECT_FALSE(ParseReal(u"1E4990", u',').has_value());
+    // 500 itself stops further digits: "1E5001" is invalid, "1E500" valid
+    EXPECT_TRUE(ParseReal(u"1E500", u',').has_value());
+    // many digits are read as one whole number
+    EXPECT_EQ(*ParseReal(u"123456789012345678901234567890E-29", u','),
+              1.23456789012345678901234567890L);
+}
+
+TEST_P(BySeparator, FormatResultTexts)
+{
+    const char16_t sep = GetParam();
+    struct Case {
+        const char* pattern;
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {" %3.3f", 14.179067611694336L, " 14,179"},
+        {" %3.1f", 11224.97265625L, " 11225,0"},
+        {" %3f", 3.0480325289537826L, " 3,05"},
+        {" %4.1f", 5.0L, "  5,0"},
+        {" %4.1f", -5.0L, " -5,0"},
+        {" %3.1f", -12.84L, " -12,8"},
+        {" %3.1f", -0.04L, " 0,0"},
+        {" %3.1f", -0.05L, " -0,1"},
+        {" %3.1f", 9.96L, " 10,0"},
+        {" %3.1f", 0.25L, " 0,3"},
+        {" %3.2f", 0.125L, " 0,13"},
+        {" %3.1f", static_cast<double>(0.15), " 0,1"},
+        {" %3.1f", 0.15f, " 0,2"},
+        {" %3.1f", 1.5e20L, " 1,5E20"},
+        {" %3.1f", 1e18L, " 1E18"},
+        {" %3.1f", -1.5e20L, " -1,5E20"},
+        {" %3.2f", 999999999999999999.0L, " 999999999999999999,00"},
+        {" %3.1f", 0.0L, " 0,0"},
+        {" %3.1f", -0.0L, " 0,0"},
+        {" %3.3f", 1e-30L, " 0,000"},
+        {" %3.2f", 0.995L, " 1,00"},
+        {" %3.2f", 123.456L, " 123,46"},
+        {" %3.1f", 3.4028234663852886e38L, " 3,4028234663852886E38"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.text);
+        EXPECT_EQ(FormatResult(c.pattern, c.value, sep), Sep(c.text, sep));
+    }
+}
+
+TEST(FormatResult, SingleValuesShowTheirExactDigits)
+{
+    // 0.15 in single precision is 0.150000005960464478 to 18 digits
+    EXPECT_EQ(Narrow(FormatResult(" %3.1f", 0.15f, u',')), " 0,2");
+    EXPECT_EQ(Narrow(FormatResult(" %4.1f", 0.15f, u',')), "  0,2");
+}
+
+TEST(FormatResult, NeverFormatsInfinityOrNaN)
+{
+    EXPECT_THROW(FormatResult(" %3.1f", std::numeric_limits<long double>::infinity(), u','),
+                 FpError);
+    EXPECT_THROW(FormatResult(" %3.1f", std::numeric_limits<long double>::quiet_NaN(), u','),
+                 FpError);
+}
+
+TEST_P(BySeparator, ResultTextsReadBack)
+{
+    const char16_t sep = GetParam();
+    for (long double v : {14.179L, -0.5L, 1234567.25L, 1.5e20L, 2.0e-3L}) {
+        const Text text = FormatResult(" %3.3f", v, sep);
+        const auto parsed = ParseReal(text, sep);
+        ASSERT_TRUE(parsed.has_value()) << Narrow(text);
+        EXPECT_EQ(FormatResult(" %3.3f", *parsed, sep), text);
+    }
+}
+
+TEST(KeyFilters, NumericAndDigitsOnly)
+{
+    struct Case {
+        char16_t typed;
+        bool numeric;      // passes the numeric filter under ","
+        bool numericPoint; // passes it under "."
+        bool digitsOnly;
+    };
+    const Case cases[] = {
+        {u'0', true, true, true},   {u'9', true, true, true},    {u',', true, true, false},
+        {u'.', false, true, false}, {u'-', false, false, false}, {u'+', false, false, false},
+        {u'e', false, false, false}, {u'E', false, false, false}, {u' ', false, false, false},
+        {u'a', false, false, false}, {8, true, true, true},       {3, false, false, false},
+        {22, false, false, false},  {24, false, false, false},   {26, false, false, false},
+        {13, false, false, false},  {27, false, false, false},   {u'ł', false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.typed));
+        EXPECT_EQ(NumericKeyFilter(c.typed, u',') == c.typed, c.numeric);
+        EXPECT_EQ(NumericKeyFilter(c.typed, u'.') == c.typed, c.numericPoint);
+        EXPECT_EQ(DigitsOnlyKeyFilter(c.typed) == c.typed, c.digitsOnly);
+        if (!c.numeric) {
+            EXPECT_EQ(NumericKeyFilter(c.typed, u','), kNullChar);
+        }
+    }
+}
+
+TEST(ApplicationTitle, CutAtFirstPointAndLowered)
+{
+    EXPECT_EQ(ApplicationTitle("Vortan.exe"), "Vortan");
+    EXPECT_EQ(ApplicationTitle("/usr/bin/Vortan"), "Vortan");
+    EXPECT_EQ(ApplicationTitle("C:\\Programs\\CALC.V2.EXE"), "Calc");
+    EXPECT_EQ(ApplicationTitle("VORTAN"), "Vortan");
+    EXPECT_EQ(ApplicationTitle("vortan.bin"), "vortan");
+}
+
+}  // namespace
+}  // namespace vortan

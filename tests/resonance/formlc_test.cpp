@@ -1,0 +1,171 @@
+#include "resonance/formlc.h"
+#include "support/recorder.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vortan {
+namespace {
+
+using testing::Changed;
+using testing::Click;
+using testing::FocusName;
+using testing::RecordingDialogs;
+using testing::SetText;
+using testing::Texts;
+
+class FormLCTest : public ::testing::Test {
+protected:
+    RecordingDialogs dialogs;
+    FieldContext context{dialogs, u','};
+    TFormLC form{context};
+
+    void SetUp() override
+    {
+        form.show();
+        form.EditQo->setFocus();  // somewhere neutral
+    }
+};
+
+TEST_F(FormLCTest, InitialTexts)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("LC - Obwód rezonansowy i cewki"));
+    EXPECT_EQ(form.size(), QSize(481, 340));
+    EXPECT_EQ(form.EditF->text(), "14,165");
+    EXPECT_EQ(form.EditC->text(), "100");
+    EXPECT_EQ(form.EditL->text(), "1,26");
+    EXPECT_EQ(form.EditQo->text(), "100");
+    EXPECT_EQ(form.EditRo->text(), "0");
+}
+
+struct Plan {
+    const char* name;
+    const char* button;
+    std::vector<std::pair<const char*, QString>> inputs;
+    QStringList events;
+    QString focus;  // empty: the focus stays on the clicked button
+    std::map<QString, QString> changed;  // every text that changes, with its new value
+};
+
+void PrintTo(const Plan& plan, std::ostream* os)
+{
+    *os << plan.name;
+}
+
+class ResonancePlan : public FormLCTest, public ::testing::WithParamInterface<Plan> {};
+
+TEST_P(ResonancePlan, Runs)
+{
+    const Plan& plan = GetParam();
+    for (const auto& [field, text] : plan.inputs) {
+        SetText(&form, field, text);
+    }
+    form.EditQo->setFocus();
+    const auto before = Texts(&form);
+    Click(&form, plan.button);
+    EXPECT_EQ(dialogs.events, plan.events);
+    const auto after = Texts(&form);
+    QStringList expectedNames;
+    for (const auto& [name, text] : plan.changed) {
+        expectedNames << name;
+        EXPECT_EQ(after.value(name), text) << name.toStdString();
+    }
+    expectedNames.sort();
+    auto changed = Changed(before, after);
+    changed.sort();
+    EXPECT_EQ(changed, expectedNames);
+    EXPECT_EQ(FocusName(&form), plan.focus.isEmpty() ? QString::fromLatin1(plan.button) : plan.focus);
+    if (!plan.focus.isEmpty()) {
+        auto* field = form.findChild<QLineEdit*>(plan.focus);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+}
+
+const QString E38 = QStringLiteral("1") + QString(38, QLatin1Char('0'));
+const QString E39 = QStringLiteral("1") + QString(39, QLatin1Char('0'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ResonancePlan,
+    ::testing::Values(
+        Plan{"F_success", "ButtonFobl", {}, {}, {}, {{"EditF", " 14,179"}, {"EditRo", " 11225,0"}}},
+        Plan{"L_success", "ButtonLobl", {}, {}, {}, {{"EditL", " 1,26"}, {"EditRo", " 11235,5"}}},
+        Plan{"C_success", "ButtonCobl", {}, {}, {}, {{"EditC", " 100,19"}, {"EditRo", " 11213,8"}}},
+        Plan{"L_reads_back_result", "ButtonLobl", {{"EditF", " 14,179"}}, {}, {},
+             {{"EditL", " 1,26"}, {"EditRo", " 11224,4"}}},
+        Plan{"F_bad_L", "ButtonFobl", {{"EditL", ""}}, {"message: Zła wartość L!"}, "EditL", {}},
+        Plan{"F_bad_C", "ButtonFobl", {{"EditC", ""}, {"EditQo", "x"}},
+             {"message: Zła wartość C!"}, "EditC", {}},
+        Plan{"F_bad_Qo", "ButtonFobl", {{"EditQo", "abc"}}, {"message: Zła wartość Qo!"},
+             "EditQo", {}},
+        Plan{"L_bad_F", "ButtonLobl", {{"EditF", "1.5"}}, {"message: Zła wartość F!"}, "EditF", {}},
+        Plan{"L_bad_C", "ButtonLobl", {{"EditC", "1E39"}}, {"message: Zła wartość C!"}, "EditC", {}},
+        Plan{"L_bad_Qo", "ButtonLobl", {{"EditQo", ""}}, {"message: Zła wartość Qo!"}, "EditQo", {}},
+        Plan{"C_bad_F", "ButtonCobl", {{"EditF", "-"}}, {"message: Zła wartość F!"}, "EditF", {}},
+        Plan{"C_bad_L", "ButtonCobl", {{"EditL", ",,"}}, {"message: Zła wartość L!"}, "EditL", {}},
+        Plan{"C_bad_Qo", "ButtonCobl", {{"EditQo", "q"}}, {"message: Zła wartość Qo!"}, "EditQo", {}},
+        Plan{"F_guard", "ButtonFobl", {{"EditL", "0"}}, {"message: Dane nieprawidłowe!"}, {}, {}},
+        Plan{"L_guard", "ButtonLobl", {{"EditC", "0"}}, {"message: Dane nieprawidłowe!"}, {}, {}},
+        Plan{"C_guard", "ButtonCobl", {{"EditF", "0"}}, {"message: Dane nieprawidłowe!"}, {}, {}},
+        Plan{"F_impedance_overflow", "ButtonFobl", {{"EditQo", E38}},
+             {"error: Floating point overflow."}, {}, {{"EditF", " 14,179"}}},
+        Plan{"F_Qo_beyond_single", "ButtonFobl", {{"EditQo", E39}}, {"message: Zła wartość Qo!"},
+             "EditQo", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormLCTest, FailedReadKeepsEarlierValues)
+{
+    SetText(&form, "EditC", "");
+    SetText(&form, "EditL", "2,5");
+    Click(&form, "ButtonFobl");
+    EXPECT_FLOAT_EQ(form.L, 2.5f);
+}
+
+TEST_F(FormLCTest, NumericFieldsIgnoreTypedJunk)
+{
+    for (QLineEdit* field : {form.EditF, form.EditL, form.EditC}) {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, "1-a.e +2,5");
+        EXPECT_EQ(field->text(), "12,5") << field->objectName().toStdString();
+    }
+    form.EditQo->clear();
+    QTest::keyClicks(form.EditQo, "-1a");
+    EXPECT_EQ(form.EditQo->text(), "-1a");
+}
+
+TEST(FormLCPoint, UsesThePointSeparator)
+{
+    RecordingDialogs dialogs;
+    TFormLC form(FieldContext{dialogs, u'.'});
+    EXPECT_EQ(form.EditF->text(), "14.165");
+    EXPECT_EQ(form.EditL->text(), "1.26");
+    Click(&form, "ButtonFobl");
+    EXPECT_TRUE(dialogs.events.isEmpty());
+    EXPECT_EQ(form.EditF->text(), " 14.179");
+    EXPECT_EQ(form.EditRo->text(), " 11225.0");
+    form.EditF->clear();
+    form.EditF->setFocus();
+    QTest::keyClicks(form.EditF, "1.5,2");
+    EXPECT_EQ(form.EditF->text(), "1.5,2");
+}
+
+TEST_F(FormLCTest, TabOrder)
+{
+    const char* order[] = {"EditF",  "EditL",  "EditC",  "ButtonFobl", "ButtonLobl", "ButtonCobl",
+                           "EditD",  "EditLe", "EditN",  "EditFi",     "Button1",    "EditS",
+                           "EditDz", "EditDw", "EditH",  "EditU",      "EditNtor",   "ButtonTor",
+                           "EditAl", "EditQo", "EditRo"};
+    QWidget* w = form.EditF;
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus) {
+            w = w->nextInFocusChain();
+        }
+        EXPECT_EQ(w->objectName(), order[i]);
+    }
+}
+
+}  // namespace
+}  // namespace vortan

@@ -1,0 +1,75 @@
+#include "support/recorder.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTest>
+
+namespace vortan::testing {
+
+void RecordingDialogs::ShowMessageBox(QWidget* /*owner*/, const QString& text)
+{
+    events << QStringLiteral("message: ") + text;
+    if (whileOpen) {
+        whileOpen();
+    }
+}
+
+void RecordingDialogs::ShowErrorReport(QWidget* /*owner*/, FpFault fault)
+{
+    events << QStringLiteral("error: ") + ErrorReportText(fault);
+    if (whileOpen) {
+        whileOpen();
+    }
+}
+
+void RecordingDialogs::SystemBeep()
+{
+    events << QStringLiteral("beep");
+}
+
+QString FocusName(QWidget* window)
+{
+    QWidget* focus = window->focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+QMap<QString, QString> Texts(QWidget* window)
+{
+    QMap<QString, QString> texts;
+    for (auto* edit : window->findChildren<QLineEdit*>()) {
+        texts[edit->objectName()] = edit->text();
+    }
+    for (auto* label : window->findChildren<QLabel*>()) {
+        texts[label->objectName()] = label->text();
+    }
+    return texts;
+}
+
+QStringList Changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList names;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value()) {
+            names << it.key();
+        }
+    }
+    return names;
+}
+
+void SetText(QWidget* window, const char* field, const QString& text)
+{
+    auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field));
+    Q_ASSERT(edit != nullptr);
+    edit->setText(text);
+}
+
+void Click(QWidget* window, const char* button)
+{
+    auto* target = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    Q_ASSERT(target != nullptr);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+}  // namespace vortan::testing
