@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -29,6 +30,23 @@ public:
                                       text, role);
         }
     }
+
+    // A bold edit field draws its text itself, past the style: a bitmap face
+    // there would lose its bold, so such a field takes a scalable face of the
+    // same pixel size.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit != nullptr && edit->font().bold() &&
+            !QFontDatabase::isSmoothlyScalable(edit->font().family())) {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(11);
+            font.setBold(true);
+            edit->setFont(font);
+        }
+    }
+    using QProxyStyle::polish;
 };
 
 }  // namespace

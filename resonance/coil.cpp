@@ -14,13 +14,8 @@ CoilResult SingleLayerCoil(float L, float D, float d, float s)
         const float N = (Sqrt((((Ext(lg) / D) + 0.46L) * L) / (Ext(D) / 10)) * 10).toSingle();
         const float l = ((Ext(d) + s) * N).toSingle();
         if (Ext(0.01L) * l > Abs(Ext(l) - lg)) {
-            const Ext ratio = Ext(l) / D;
-            if (ratio < Ext(0.4L)) {
-                result.outcome = CoilOutcome::FormerTooWide;
-            } else if (ratio > Ext(2)) {
-                result.outcome = CoilOutcome::FormerTooNarrow;
-            } else {
-                result.outcome = CoilOutcome::Solved;
+            result.outcome = SettledOutcome(l, D);
+            if (result.outcome == CoilOutcome::Solved) {
                 result.N = N;
                 result.l = l;
             }
@@ -30,6 +25,18 @@ CoilResult SingleLayerCoil(float L, float D, float d, float s)
     }
     result.outcome = CoilOutcome::NoSolution;
     return result;
+}
+
+CoilOutcome SettledOutcome(float l, float D)
+{
+    const Ext ratio = Ext(l) / D;
+    if (ratio < Ext(0.4L)) {
+        return CoilOutcome::FormerTooWide;
+    }
+    if (ratio > Ext(2)) {
+        return CoilOutcome::FormerTooNarrow;
+    }
+    return CoilOutcome::Solved;
 }
 
 float ToroidTurns(float L, float Dz, float Dw, float h, float u)

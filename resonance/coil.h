@@ -23,6 +23,10 @@ struct CoilResult {
 // failures (D of 0, negative values under a root, overflow) throw FpError.
 CoilResult SingleLayerCoil(float L, float D, float d, float s);
 
+// The outcome of a settled iteration from the ratio l/D; the limits 0.4 and
+// 2 themselves are solved.
+CoilOutcome SettledOutcome(float l, float D);
+
 // Turns on a toroid of outer diameter Dz, inner Dw, height h and relative
 // permeability u for inductance L. Throws FpError on division by zero,
 // Dz below Dw, or overflow.

@@ -227,40 +227,43 @@ void DrawParallelLC(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(0, 0, 150, 113), Qt::white);
-    QPen pen(Qt::black, 5);
-    pen.setCapStyle(Qt::FlatCap);
+    QPen pen(Qt::black, 4.5);
+    pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const qreal left = 40;
+    const qreal left = 64;
     const qreal right = 100;
-    const qreal top = 14;
-    const qreal bottom = 99;
+    const qreal top = 12;
+    const qreal bottom = 101;
     // top and bottom wires joining the two branches
     p.drawLine(QPointF(left, top), QPointF(right, top));
     p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
     // capacitor: two plates across the left branch
-    p.drawLine(QPointF(left, top), QPointF(left, 49));
-    p.drawLine(QPointF(left, 64), QPointF(left, bottom));
-    p.drawLine(QPointF(left - 22, 49), QPointF(left + 22, 49));
-    p.drawLine(QPointF(left - 22, 64), QPointF(left + 22, 64));
+    p.drawLine(QPointF(left, top), QPointF(left, 48));
+    p.drawLine(QPointF(left, 65), QPointF(left, bottom));
+    QPen plate(Qt::black, 7);
+    plate.setCapStyle(Qt::FlatCap);
+    p.setPen(plate);
+    p.drawLine(QPointF(left - 20, 48), QPointF(left + 20, 48));
+    p.drawLine(QPointF(left - 20, 65), QPointF(left + 20, 65));
+    p.setPen(pen);
     // coil: four turns on the right branch
-    const qreal coilTop = 26;
-    const qreal turn = 15;
+    const qreal coilTop = 24;
+    const qreal turn = 16;
     p.drawLine(QPointF(right, top), QPointF(right, coilTop));
     QPainterPath coil(QPointF(right, coilTop));
     for (int i = 0; i < 4; ++i) {
-        const qreal y = coilTop + i * turn;
-        coil.arcTo(QRectF(right - turn / 2, y, turn, turn), 90, -180);
+        coil.arcTo(QRectF(right - turn / 2, coilTop + i * turn, turn, turn), 90, -180);
     }
     p.drawPath(coil);
     p.drawLine(QPointF(right, coilTop + 4 * turn), QPointF(right, bottom));
     // branch labels
     QFont font = p.font();
-    font.setPixelSize(34);
-    font.setBold(true);
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(40);
     p.setFont(font);
-    p.drawText(QRectF(0, 36, left - 10, 40), Qt::AlignCenter, QStringLiteral("C"));
-    p.drawText(QRectF(right + 12, 36, 38, 40), Qt::AlignCenter, QStringLiteral("L"));
+    p.drawText(QRectF(0, 30, 40, 52), Qt::AlignCenter, QStringLiteral("C"));
+    p.drawText(QRectF(114, 30, 36, 52), Qt::AlignCenter, QStringLiteral("L"));
 }
 
 }  // namespace vortan

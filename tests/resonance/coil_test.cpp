@@ -44,6 +44,24 @@ TEST(SingleLayerCoil, InitialTextsSettleAtTheSixthEvaluation)
     EXPECT_FLOAT_EQ(r.l, 7.4042010f);
 }
 
+TEST(SingleLayerCoil, RatioLimitsAreSolved)
+{
+    struct Case {
+        float l, D;
+        CoilOutcome outcome;
+    };
+    const Case cases[] = {
+        {2, 5, CoilOutcome::Solved},            // l/D exactly 0.4
+        {10, 5, CoilOutcome::Solved},           // exactly 2
+        {1.999f, 5, CoilOutcome::FormerTooWide},
+        {10.001f, 5, CoilOutcome::FormerTooNarrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l);
+        EXPECT_EQ(SettledOutcome(c.l, c.D), c.outcome);
+    }
+}
+
 TEST(SingleLayerCoil, FormerOfZeroIsAnInvalidOperation)
 {
     try {

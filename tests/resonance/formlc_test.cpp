@@ -114,6 +114,64 @@ INSTANTIATE_TEST_SUITE_P(
              "EditQo", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Coils, ResonancePlan,
+    ::testing::Values(
+        Plan{"coil_initial", "Button1", {}, {}, {}, {{"EditN", " 14,8"}, {"EditLe", " 7,4"}}},
+        Plan{"coil_gap", "Button1", {{"EditS", "0,1"}}, {}, {}, {{"EditN", " 16,2"}, {"EditLe", " 9,7"}}},
+        Plan{"coil_too_wide", "Button1", {{"EditD", "30"}, {"EditN", "x"}, {"EditLe", "y"}},
+             {"message: Zmniejsz D!"}, {}, {{"EditN", "0"}, {"EditLe", "0"}}},
+        Plan{"coil_too_narrow", "Button1", {{"EditD", "3"}, {"EditN", "x"}, {"EditLe", "y"}},
+             {"message: Zwiększ D!"}, {}, {{"EditN", "0"}, {"EditLe", "0"}}},
+        Plan{"coil_no_wire", "Button1", {{"EditFi", "0"}}, {"message: Zmień dane"}, {}, {}},
+        Plan{"coil_L_0", "Button1", {{"EditL", "0"}}, {"message: Zmień dane"}, {}, {}},
+        Plan{"coil_D_0", "Button1", {{"EditD", "0"}}, {"error: Invalid floating point operation."},
+             {}, {}},
+        Plan{"coil_bad_L", "Button1", {{"EditL", "a"}}, {"message: Zła wartość L!"}, "EditL", {}},
+        Plan{"coil_bad_D", "Button1", {{"EditD", ""}}, {"message: Zła wartość D!"}, "EditD", {}},
+        Plan{"coil_bad_d", "Button1", {{"EditFi", "1E39"}}, {"message: Zła wartość d!"}, "EditFi", {}},
+        Plan{"coil_bad_s", "Button1", {{"EditS", "-"}}, {"message: Zła wartość s!"}, "EditS", {}},
+        Plan{"toroid_initial", "ButtonTor", {}, {}, {}, {{"EditNtor", " 20,3"}, {"EditAl", " 3,05"}}},
+        Plan{"toroid_L_10", "ButtonTor", {{"EditL", "10"}}, {}, {},
+             {{"EditNtor", " 57,3"}, {"EditAl", " 3,05"}}},
+        Plan{"toroid_u_125", "ButtonTor", {{"EditU", "125"}}, {}, {},
+             {{"EditNtor", " 5,1"}, {"EditAl", " 47,63"}}},
+        Plan{"toroid_equal_diameters", "ButtonTor", {{"EditDw", "9,53"}},
+             {"message: Nieprawidłowe dane!"}, {}, {}},
+        Plan{"toroid_u_0", "ButtonTor", {{"EditU", "0"}}, {"message: Nieprawidłowe dane!"}, {}, {}},
+        Plan{"toroid_swapped", "ButtonTor", {{"EditDz", "5,21"}, {"EditDw", "9,53"}},
+             {"message: Nieprawidłowe dane!"}, {}, {}},
+        Plan{"toroid_L_0", "ButtonTor", {{"EditL", "0"}},
+             {"error: Invalid floating point operation."}, {}, {{"EditNtor", " 0,0"}}},
+        Plan{"toroid_bad_L", "ButtonTor", {{"EditL", ""}}, {"message: Zła wartość L!"}, "EditL", {}},
+        Plan{"toroid_bad_Dz", "ButtonTor", {{"EditDz", "x"}}, {"message: Zła wartość Dz!"}, "EditDz", {}},
+        Plan{"toroid_bad_Dw", "ButtonTor", {{"EditDw", "1,2,3"}}, {"message: Zła wartość Dw!"},
+             "EditDw", {}},
+        Plan{"toroid_bad_h", "ButtonTor", {{"EditH", ""}, {"EditU", "x"}}, {"message: Zła wartość h!"},
+             "EditH", {}},
+        Plan{"toroid_bad_u", "ButtonTor", {{"EditU", "8.0"}}, {"message: Zła wartość u!"}, "EditU", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormLCTest, CoilMessageComesBeforeTheZeros)
+{
+    SetText(&form, "EditD", "30");
+    SetText(&form, "EditN", "x");
+    QString shown;
+    dialogs.whileOpen = [this, &shown] { shown = form.EditN->text(); };
+    Click(&form, "Button1");
+    EXPECT_EQ(shown, "x");
+    EXPECT_EQ(form.EditN->text(), "0");
+}
+
+TEST_F(FormLCTest, CoilsUseTheInductanceOfTheResonanceGroup)
+{
+    Click(&form, "ButtonLobl");  // L from F and C: " 1,26" again
+    SetText(&form, "EditL", "2,5");
+    Click(&form, "ButtonTor");
+    EXPECT_FLOAT_EQ(form.L, 2.5f);
+    EXPECT_EQ(form.EditNtor->text(), " 28,6");
+}
+
 TEST_F(FormLCTest, FailedReadKeepsEarlierValues)
 {
     SetText(&form, "EditC", "");
