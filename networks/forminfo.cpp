@@ -44,9 +44,9 @@ QString InfoText()
         u"",
         separator,
         u"",
-        u"Program jest bezpłatny: wolno go używać i przekazywać innym bez ograniczeń.",
+        u"Program można bezpłatnie używać i przekazywać innym.",
         u"Autor nie udziela żadnej gwarancji i nie odpowiada za skutki jego użycia.",
-        u"Uwagi i pytania można przekazać autorowi za pośrednictwem firmy \"Telmar\".",
+        u"Kontakt z autorem: za pośrednictwem firmy \"Telmar\".",
     };
     QStringList text;
     for (const QStringView line : lines) {
