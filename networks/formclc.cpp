@@ -1,12 +1,232 @@
 #include "networks/formclc.h"
 
+#include "networks/networks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
 namespace vortan {
+
+namespace {
+
+// The conversions take single-precision values; a reactance beyond that
+// range is an overflow, as any other store.
+float Single(double value)
+{
+    return Ext(value).toSingle();
+}
+
+}  // namespace
+
+Shape::Shape(QWidget* parent, const char* name, QRect geometry) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (inside.isValid()) {
+        painter.fillRect(inside, palette().color(QPalette::Button));
+    }
+}
 
 TFormCLC::TFormCLC(const FieldContext& context, QWidget* owner)
     : QWidget(owner), context_(context)
 {
     setObjectName(QStringLiteral("FormCLC"));
     SetupWindow(this, QStringLiteral("CLC -  dopasowanie \"L\", \"PI\""), 304, 200, 312, 92);
+
+    // The schematic first: its shapes lie under every other control, and each
+    // shunt element, made after its wire, covers the wire where they cross.
+    Shape1 = new Shape(this, "Shape1", QRect(80, 64, 1, 81));
+    Shape2 = new Shape(this, "Shape2", QRect(64, 64, 57, 1));
+    Shape3 = new Shape(this, "Shape3", QRect(48, 56, 17, 17));
+    Shape4 = new Shape(this, "Shape4", QRect(232, 56, 17, 17));
+    Shape5 = new Shape(this, "Shape5", QRect(120, 56, 57, 17));
+    Shape6 = new Shape(this, "Shape6", QRect(72, 80, 17, 49));
+    Shape7 = new Shape(this, "Shape7", QRect(176, 64, 57, 1));
+    Shape9 = new Shape(this, "Shape9", QRect(216, 64, 1, 81));
+    Shape8 = new Shape(this, "Shape8", QRect(208, 80, 17, 49));
+    Shape10 = new Shape(this, "Shape10", QRect(72, 144, 17, 1));
+    Shape12 = new Shape(this, "Shape12", QRect(208, 144, 17, 1));
+
+    // ResetValues below sets the field and element texts.
+    EditRi = MakeEdit(this, "EditRi", 8, 80, 41, 21, QString(), true);
+    EditRo = MakeEdit(this, "EditRo", 248, 80, 41, 21, QString(), true);
+    StaticText2 = MakeLabel(this, "StaticText2", 120, 80, QString(), true);
+    StaticText1 = MakeLabel(this, "StaticText1", 8, 120, QString(), true);
+    StaticText3 = MakeLabel(this, "StaticText3", 232, 120, QString(), true);
+    StaticText4 = MakeLabel(this, "StaticText4", 8, 56, QStringLiteral("Ri[om]"));
+    StaticText5 = MakeLabel(this, "StaticText5", 256, 56, QStringLiteral("Ro[om]"));
+    ButtonLC = MakeButton(this, "ButtonLC", 8, 168, 49, 25, QStringLiteral("\"L-C\""));
+    ButtonCL = MakeButton(this, "ButtonCL", 64, 168, 49, 25, QStringLiteral("\"C-L\""));
+    ButtonCLC = MakeButton(this, "ButtonCLC", 120, 168, 49, 25, QStringLiteral("\"PI\""));
+    EditF = MakeEdit(this, "EditF", 96, 14, 49, 21, QString(), true);
+    StaticText6 = MakeLabel(this, "StaticText6", 152, 16, QStringLiteral("f [MHz}"), true);
+    Button1 = MakeButton(this, "Button1", 256, 168, 41, 25, QStringLiteral("Reset"));
+    StaticTextQ = MakeLabel(this, "StaticTextQ", 112, 104, QStringLiteral("Q="));
+    StaticTextA2f = MakeLabel(this, "StaticTextA2f", 112, 120, QStringLiteral("A(2f)="));
+    StaticTextA3f = MakeLabel(this, "StaticTextA3f", 112, 136, QStringLiteral("A(3f)="));
+    Button2 = MakeButton(this, "Button2", 200, 168, 41, 25, QStringLiteral("Info"));
+    StaticText7 = MakeLabel(this, "StaticText7", 8, 148, QStringLiteral("Oblicz:"));
+
+    for (QLineEdit* field : {EditF, EditRi, EditRo}) {
+        AttachNumericKeyFilter(field, context_.separator);
+    }
+
+    QWidget* const order[] = {EditRi, EditRo, ButtonLC, ButtonCL, ButtonCLC, EditF, Button1, Button2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    EditRi->setFocus();
+
+    ConnectClick(ButtonLC, this, &TFormCLC::ButtonLCClick, context_.dialogs);
+    ConnectClick(Button1, this, &TFormCLC::Button1Click, context_.dialogs);
+    ConnectClick(ButtonCLC, this, &TFormCLC::ButtonCLCClick, context_.dialogs);
+    ConnectClick(ButtonCL, this, &TFormCLC::ButtonCLClick, context_.dialogs);
+    ConnectClick(Button2, this, &TFormCLC::Button2Click, context_.dialogs);
+
+    ResetValues();
+}
+
+QString TFormCLC::Result(std::string_view pattern, long double value) const
+{
+    return ResultText(pattern, value, context_.separator);
+}
+
+QString TFormCLC::CapacitanceText(float X) const
+{
+    return Result(" %4.1f", CapacitancePicofarads(X, f)) + QStringLiteral("pF");
+}
+
+QString TFormCLC::InductanceText(float X) const
+{
+    return Result(" %3.2f", InductanceMicrohenries(X, f)) + QStringLiteral("uH");
+}
+
+QString TFormCLC::DecibelText(float x) const
+{
+    return Result(" %3.1f", Decibels(x)) + QStringLiteral("dB");
+}
+
+void TFormCLC::ShowInputBranch(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Shape1),
+                       static_cast<QWidget*>(Shape6), static_cast<QWidget*>(Shape10)}) {
+        w->setVisible(visible);
+    }
+}
+
+void TFormCLC::ShowOutputBranch(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(StaticText3), static_cast<QWidget*>(Shape9),
+                       static_cast<QWidget*>(Shape8), static_cast<QWidget*>(Shape12)}) {
+        w->setVisible(visible);
+    }
+}
+
+void TFormCLC::ShowAttenuation(bool visible)
+{
+    StaticTextA3f->setVisible(visible);
+    StaticTextA2f->setVisible(visible);
+}
+
+void TFormCLC::ResetValues()
+{
+    EditRi->setText(QStringLiteral("50"));
+    EditRo->setText(QStringLiteral("200"));
+    EditF->setText(InitialText(context_, u"3,80"));
+    SetLabelText(StaticText1, QStringLiteral("X1"));
+    SetLabelText(StaticText2, QStringLiteral("X2"));
+    SetLabelText(StaticText3, QStringLiteral("X3"));
+    // the Q and attenuation labels keep their old texts; hidden, they do not show
+    StaticTextQ->hide();
+    ShowInputBranch(true);
+    ShowOutputBranch(true);
+    ShowAttenuation(false);
+}
+
+void TFormCLC::Button1Click()
+{
+    ResetValues();
+}
+
+void TFormCLC::CalculateL(bool lowPass)
+{
+    if (!ReadField(context_, EditF, f, QStringLiteral("Zła wartość F!")) ||
+        !ReadField(context_, EditRi, Ri, QStringLiteral("Zła wartość Ri!")) ||
+        !ReadField(context_, EditRo, Ro, QStringLiteral("Zła wartość Ro!"))) {
+        return;
+    }
+    if (LDifferenceTooSmall(Ri, Ro)) {
+        context_.dialogs.ShowMessageBox(this, QStringLiteral("Za mała różnica między Ri a Ro!"));
+        return;
+    }
+    // No guard: a failure goes to the error report and leaves the texts
+    // already written, so each one is written as soon as its value is known.
+    const ShuntSide side = LShuntSide(Ri, Ro);
+    Xs = LSeriesReactance(Ri, Ro);
+    SetLabelText(StaticText2, lowPass ? InductanceText(Single(Xs)) : CapacitanceText(Single(Xs)));
+    Xp = LShuntReactance(Ri, Ro, Xs);
+    SetLabelText(side == ShuntSide::Input ? StaticText1 : StaticText3,
+                 lowPass ? CapacitanceText(Single(Xp)) : InductanceText(Single(Xp)));
+    const float Q = LLoadedQ(Ri, Ro);
+    SetLabelText(StaticTextQ, QStringLiteral("Q=") + Result(" %3.1f", Q));
+
+    StaticTextQ->show();
+    ShowInputBranch(side == ShuntSide::Input);
+    ShowOutputBranch(side == ShuntSide::Output);
+    ShowAttenuation(false);
+}
+
+void TFormCLC::ButtonLCClick()
+{
+    CalculateL(true);
+}
+
+void TFormCLC::ButtonCLClick()
+{
+    CalculateL(false);
+}
+
+void TFormCLC::ButtonCLCClick()
+{
+    if (!ReadField(context_, EditF, f, QStringLiteral("Zła wartość F!"), nullptr, true) ||
+        !ReadField(context_, EditRi, Ri, QStringLiteral("Zła wartość Ri!"), nullptr, true) ||
+        !ReadField(context_, EditRo, Ro, QStringLiteral("Zła wartość Ro!"), nullptr, true)) {
+        return;
+    }
+    // Equal resistances are fine here: they give Q = 3.
+    const PiNetwork pi = MatchPiNetwork(Ri, Ro);
+    X1 = pi.X1;
+    X3 = pi.X3;
+    X2 = pi.X2;
+    SetLabelText(StaticText1, CapacitanceText(Single(X1)));
+    SetLabelText(StaticText3, CapacitanceText(Single(X3)));
+    SetLabelText(StaticText2, InductanceText(Single(X2)));
+    SetLabelText(StaticTextQ, QStringLiteral("Q=") + Result(" %3.1f", pi.Q));
+    SetLabelText(StaticTextA2f, QStringLiteral("A(2f)=") + DecibelText(pi.A2fArgument));
+    SetLabelText(StaticTextA3f, QStringLiteral("A(3f)=") + DecibelText(pi.A3fArgument));
+
+    StaticTextQ->show();
+    ShowInputBranch(true);
+    ShowOutputBranch(true);
+    // The attenuation estimates are worth seeing; the schematic leaves room
+    // for them below Q.
+    ShowAttenuation(true);
+}
+
+void TFormCLC::Button2Click()
+{
+    ShowFormWindow(info_);
 }
 
 }  // namespace vortan

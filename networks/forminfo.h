@@ -1,13 +1,21 @@
-// The Info window: how to use the L/PI window.
+// The Info window: how to use the L/PI window and what its three buttons
+// compute, as a read-only text.
 #pragma once
 
 #include <QWidget>
+
+class QPlainTextEdit;
 
 namespace vortan {
 
 class TFormInfo final : public QWidget {
 public:
     explicit TFormInfo(QWidget* owner = nullptr);
+
+    QPlainTextEdit* MemoInfo;
 };
+
+// The text of MemoInfo, one paragraph per line.
+QString InfoText();
 
 }  // namespace vortan
