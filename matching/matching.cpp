@@ -11,7 +11,7 @@ namespace vortan {
 SeriesCMatch MatchSeriesC(float F, float Qo, float B, float Rg, float Cg, float Rl)
 {
     SeriesCMatch m;
-    // 6.283 stands for 2π, as it always has in this program
+    // 2π is taken as 6.283, which every result of the window depends on
     m.omega = ((Ext(6.283L) * F) * 1000000).toSingle();
     m.QL = (Ext(F) / B).toSingle();
 
