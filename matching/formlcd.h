@@ -1,18 +1,79 @@
-// The LC matching window.
+// The LC matching window: a parallel LC circuit between a generator and a
+// load, for a wanted bandwidth, in two schemes at once. The handler reads the
+// fields, calls the calculations of matching.h and writes the result texts.
 #pragma once
 
 #include "common/fields.h"
 
 #include <QWidget>
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+
 namespace vortan {
+
+class Picture;
 
 class TFormLCd final : public QWidget {
 public:
     TFormLCd(const FieldContext& context, QWidget* owner = nullptr);
 
+    // Window variable, single precision, kept for the whole run.
+    float F = 0;
+
+    QFrame* Bevel1;
+    QLabel* StaticText23;
+    // inputs, left column
+    QLabel* StaticText1;
+    QLineEdit* EditF;
+    QLabel* StaticText3;
+    QLabel* StaticText7;
+    QLineEdit* EditQo;
+    QLabel* StaticText14;
+    QLabel* StaticText8;
+    QLineEdit* EditB;
+    QLabel* StaticText15;
+    // inputs, right column
+    QLabel* StaticText4;
+    QLineEdit* EditRg;
+    QLabel* StaticText16;
+    QLabel* StaticText5;
+    QLineEdit* EditCg;
+    QLabel* StaticText17;
+    QLabel* StaticText6;
+    QLineEdit* EditRl;
+    QLabel* StaticText18;
+    // scheme 1
+    Picture* Image1;
+    QLabel* StaticText9;
+    QLineEdit* EditL1;
+    QLabel* StaticText10;
+    QLineEdit* EditC1;
+    QLabel* StaticText11;
+    QLineEdit* EditC2;
+    // scheme 2
+    Picture* Image2;
+    QLabel* StaticText2;
+    QLineEdit* EditL1a;
+    QLabel* StaticText12;
+    QLineEdit* EditC3;
+    QLabel* StaticText13;
+    QLineEdit* EditC4;
+    QPushButton* Button1;
+
+    void Button1Click();
+
 private:
+    QString Result(std::string_view pattern, long double value) const;
+
     FieldContext context_;
 };
+
+// The schemes, each drawn into a 150 × 66 box.
+void DrawSeriesCScheme(QPainter& painter);
+void DrawDividerScheme(QPainter& painter);
 
 }  // namespace vortan
