@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace vortan {
@@ -58,6 +59,19 @@ void Increment(std::string& digits)
         *it = '0';
     }
     digits.insert(digits.begin(), '1');
+}
+
+// Takes one unit from the last place of a string of decimal digits that is
+// not all zeros.
+void Decrement(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '0') {
+            --*it;
+            return;
+        }
+        *it = '9';
+    }
 }
 
 }  // namespace
@@ -168,6 +182,12 @@ Text FormatResult(std::string_view pattern, long double value, char16_t separato
         }
     }
     const long exponent = std::strtol(c + 1, nullptr, 10);
+    // Just below the top of the extended range 18 digits can round past it,
+    // and that text would not read back; the digits below it do.
+    if (exponent == std::numeric_limits<long double>::max_exponent10 &&
+        std::isinf(std::strtold(buffer, nullptr))) {
+        Decrement(significand);
+    }
     const bool zero = value == 0.0L;
 
     std::string body;

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# then configures and builds. Usage: scripts/setup.sh [build-dir]
+# then configures and builds.
+# Usage: scripts/setup.sh [build-dir [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
+CMAKE_OPTIONS=("${@:2}")
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-wine fonts-liberation)
+# Sanitized and fuzz builds: clang with its sanitizer and libFuzzer run-times,
+# and llvm-symbolizer for readable reports.
+if [[ " ${CMAKE_OPTIONS[*]} " =~ -DVORTAN_(SANITIZE|FUZZ)=ON ]]; then
+  PACKAGES+=(clang libclang-rt-dev llvm)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,5 +26,5 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja
+cmake -S . -B "$BUILD_DIR" -G Ninja "${CMAKE_OPTIONS[@]}"
 cmake --build "$BUILD_DIR"
