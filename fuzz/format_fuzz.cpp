@@ -173,6 +173,9 @@ const char* ShapeFault(const Text& text, const Pattern& pattern, char16_t separa
     if (start > 1 && bodyLength + (start - 1) != pattern.width) {
         return "padding only fills the pattern's width";
     }
+    if (start == 1 && bodyLength < pattern.width) {
+        return "a short number is padded to the pattern's width";
+    }
     std::size_t i = start;
     const bool minus = text[i] == u'-';
     if (minus) {

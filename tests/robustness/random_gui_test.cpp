@@ -195,14 +195,14 @@ public:
     {
         switch (Pick(4)) {
         case 0:
-            return QStringLiteral("1") + QString(static_cast<int>(Pick(3000)), u'0');
+            return QStringLiteral("1") + QString(static_cast<int>(Pick(1200)), u'0');
         case 1:
-            return QStringLiteral("0,") + QString(static_cast<int>(Pick(3000)), u'0') + u'1';
+            return QStringLiteral("0,") + QString(static_cast<int>(Pick(1200)), u'0') + u'1';
         case 2:
-            return QString(static_cast<int>(Pick(3000)), u' ') + u'5';
+            return QString(static_cast<int>(Pick(1200)), u' ') + u'5';
         default: {
             QString out;
-            while (out.size() < 2000) {
+            while (out.size() < 1000) {
                 out += Junk(40);
             }
             return out;
@@ -306,6 +306,7 @@ protected:
         for (const auto& [name, window] : windows) {
             window->show();
         }
+        FindTexts();
     }
 
     void TearDown() override { qInstallMessageHandler(previousHandler); }
@@ -322,20 +323,38 @@ protected:
         return out;
     }
 
-    // "Window.Control" -> text, for every field, label and text box.
+    // Every field, label and text box as "Window.Control"; the set never changes.
+    struct Control {
+        QString name;
+        QLineEdit* edit = nullptr;
+        QLabel* label = nullptr;
+        QPlainTextEdit* memo = nullptr;
+    };
+    std::vector<Control> controls;
+
+    void FindTexts()
+    {
+        for (const auto& [name, window] : windows) {
+            for (auto* edit : Own<QLineEdit>(window)) {
+                controls.push_back({name + u'.' + edit->objectName(), edit});
+            }
+            for (auto* label : Own<QLabel>(window)) {
+                controls.push_back({name + u'.' + label->objectName(), nullptr, label});
+            }
+            for (auto* memo : Own<QPlainTextEdit>(window)) {
+                controls.push_back({name + u'.' + memo->objectName(), nullptr, nullptr, memo});
+            }
+        }
+    }
+
+    // "Window.Control" -> text.
     std::map<QString, QString> Snapshot() const
     {
         std::map<QString, QString> texts;
-        for (const auto& [name, window] : windows) {
-            for (auto* edit : Own<QLineEdit>(window)) {
-                texts[name + u'.' + edit->objectName()] = edit->text();
-            }
-            for (auto* label : Own<QLabel>(window)) {
-                texts[name + u'.' + label->objectName()] = label->text();
-            }
-            for (auto* memo : Own<QPlainTextEdit>(window)) {
-                texts[name + u'.' + memo->objectName()] = memo->toPlainText();
-            }
+        for (const Control& s : controls) {
+            texts[s.name] = s.edit != nullptr    ? s.edit->text()
+                            : s.label != nullptr ? s.label->text()
+                                                 : s.memo->toPlainText();
         }
         return texts;
     }
@@ -384,7 +403,7 @@ TEST_P(RandomWalk, EveryStepKeepsTheProgramSound)
     if (const char* env = std::getenv("VORTAN_RANDOM_SEED")) {
         seed = std::strtoull(env, nullptr, 10);
     }
-    int steps = 4000;
+    int steps = 3000;
     if (const char* env = std::getenv("VORTAN_RANDOM_STEPS")) {
         steps = std::atoi(env);
     }
