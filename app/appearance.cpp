@@ -58,7 +58,10 @@ void SetUpAppearance(QApplication& app)
     if (!path.isEmpty()) {
         QFontDatabase::addApplicationFont(path);
     }
-    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
+    // A bitmap face cannot grow with the screen's scale: on a scaled screen
+    // its small glyphs would stand far apart, so the scalable face serves there.
+    const bool scaled = app.devicePixelRatio() > 1.0;
+    if (!scaled && QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
         font = QFont(QStringLiteral("MS Sans Serif"));
         font.setPointSize(8);
     } else {

@@ -25,6 +25,11 @@ ProgramWindows CreateWindows(const FieldContext& context)
     windows.FormLC = new TFormLC(context, owner);
     windows.FormCLC->SetInfoWindow(windows.FormInfo);
     owner->SetWindows(windows.FormLC, windows.FormLCd, windows.FormCLC);
+    for (QWidget* window : {static_cast<QWidget*>(windows.FormCLC),
+                            static_cast<QWidget*>(windows.FormLCd),
+                            static_cast<QWidget*>(windows.FormLC)}) {
+        NameFieldsFromLabels(window);
+    }
     return windows;
 }
 

@@ -245,3 +245,57 @@ void ShowFormWindow(QWidget* window)
 }
 
 }  // namespace vortan
+
+namespace vortan {
+
+namespace {
+
+// Captions stand where the window definitions put them, whatever the width
+// of their text in the current font, so they are found by their positions.
+constexpr int kCaptionReach = 80;   // from a caption's left edge to its field's
+constexpr int kDescriptionGap = 30; // from a field's right edge to its description
+
+bool SameRow(const QRect& label, const QRect& field)
+{
+    return label.top() >= field.top() - 2 && label.top() <= field.top() + 10;
+}
+
+}  // namespace
+
+void NameFieldsFromLabels(QWidget* window)
+{
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const QRect f = field->geometry();
+        QLabel* left = nullptr;
+        QLabel* above = nullptr;
+        QLabel* right = nullptr;
+        for (QLabel* label : labels) {
+            const QPoint at = label->pos();
+            if (SameRow(label->geometry(), f) && at.x() < f.left() &&
+                f.left() - at.x() <= kCaptionReach &&
+                (left == nullptr || at.x() > left->x())) {
+                left = label;
+            }
+            if (at.y() < f.top() && f.top() - at.y() <= 30 && at.x() >= f.left() - 10 &&
+                at.x() < f.right()) {
+                above = label;
+            }
+            if (SameRow(label->geometry(), f) && at.x() > f.right() &&
+                at.x() - f.right() <= kDescriptionGap) {
+                right = label;
+            }
+        }
+        QLabel* caption = left != nullptr ? left : above != nullptr ? above : right;
+        if (caption == nullptr) {
+            continue;
+        }
+        field->setAccessibleName(caption->text());
+        caption->setBuddy(field);
+        if (right != nullptr && right != caption) {
+            field->setAccessibleDescription(right->text());
+        }
+    }
+}
+
+}  // namespace vortan

@@ -102,3 +102,11 @@ namespace vortan {
 // minimised); a visible window, normal or minimised, is left alone.
 void ShowFormWindow(QWidget* window);
 }  // namespace vortan
+
+namespace vortan {
+// Gives every edit field of the window the text of its caption label as its
+// accessible name (the short label beside it, or above it, or after it),
+// and the longer label on its right as its description, so a screen reader
+// announces what to type.
+void NameFieldsFromLabels(QWidget* window);
+}  // namespace vortan

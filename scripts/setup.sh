@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# then configures and builds. Usage: scripts/setup.sh [build-dir]
+# then configures and builds. Usage: scripts/setup.sh [--tests] [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+TESTS=0
+if [ "${1:-}" = "--tests" ]; then TESTS=1; shift; fi
 BUILD_DIR="${1:-build}"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-wine fonts-liberation)
+if ((TESTS)); then
+  # the checks of the desktop entry, the AppStream data and the Windows resource
+  PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,7 @@
 #include "resonance/formlc.h"
 #include "support/recorder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -134,6 +135,59 @@ TEST(AppIcon, IsOpaqueAtEverySize)
     const QColor c = AppIconImage(32).pixelColor(4, 28);
     EXPECT_GT(c.green(), c.blue());
     EXPECT_GT(c.green(), 150);
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+TEST_F(ProgramTest, FieldsAreNamedAfterTheirLabels)
+{
+    struct Case {
+        QWidget* window;
+        const char* field;
+        const char* name;
+        const char* description;
+    };
+    auto* lc = reinterpret_cast<QWidget*>(windows.FormLC);
+    auto* lcd = reinterpret_cast<QWidget*>(windows.FormLCd);
+    auto* clc = reinterpret_cast<QWidget*>(windows.FormCLC);
+    const Case cases[] = {
+        {lc, "EditF", "F[MHz]", ""},        {lc, "EditQo", "Qo", "Dobroć własna"},
+        {lc, "EditRo", "Ro[om]", "Impedancja obwodu"},
+        {lc, "EditD", "D[mm]", "Średnica karkasu"}, {lc, "EditN", "N", "Ilość zwojów"},
+        {lc, "EditDz", "D[mm]", "Średnica zewn."}, {lc, "EditAl", "Al[nH]", "Stała rdzenia"},
+        {lcd, "EditF", "F[MHz]", "Częstotliwość"}, {lcd, "EditRg", "Rg[om]", "R generatora"},
+        {lcd, "EditL1a", "L1[uH]", ""},      {lcd, "EditC4", "C4[pF]", ""},
+        {clc, "EditRi", "Ri[om]", ""},       {clc, "EditRo", "Ro[om]", ""},
+        {clc, "EditF", "f [MHz}", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = c.window->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(c.description));
+    }
+    // and no field of any window is left without a name
+    for (QWidget* window : {lc, lcd, clc}) {
+        for (auto* field : window->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ProgramTest, LabelsAreReadable)
+{
+    auto* clc = reinterpret_cast<QWidget*>(windows.FormCLC);
+    auto* x2 = clc->findChild<QLabel*>(QStringLiteral("StaticText2"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(x2);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "X2");
 }
 
 }  // namespace
