@@ -127,6 +127,20 @@ def main():
             lines.append(f"| {name} | {program} | {r['median_ms']:.1f} ms | "
                          f"{r['median_rss_mib']:.1f} MiB | {ratio} |")
 
+    text = offscreen["Qt + text"]["median_ms"] / offscreen["bare Qt"]["median_ms"]
+    all_windows = micro.get("BM_CreateAllWindows", (float("nan"),))[0]
+    main_window = micro.get("BM_CreateWindow<TForm1>", (float("nan"),))[0]
+    lines += [
+        "",
+        f"Reading the figures: drawing one label already makes a program {text:.2f}× "
+        "slower to start than the bare one (offscreen), since the first text loads the "
+        "system's font configuration; Vortan pays that too. Beyond it, Vortan creates "
+        "five windows with some 140 controls and their texts before the first frame: "
+        f"{fmt_time(all_windows)} for all five against {fmt_time(main_window)} for the "
+        "main window alone, once fonts are loaded (see below). The pictures cost nothing "
+        "at start-up: they are drawn when their window is painted.",
+    ]
+
     lines += [
         "",
         "## Clicks",

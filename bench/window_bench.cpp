@@ -219,7 +219,7 @@ BENCHMARK_CAPTURE(BM_DrawPicture, DividerScheme, QSize(150, 66), DrawDividerSche
 
 // Nothing is drawn at start-up; X11 asks for these sizes when the first
 // window is created (the offscreen platform never asks).
-void BM_AppIcon(benchmark::State& state)
+void BM_AppIconX11Sizes(benchmark::State& state)
 {
     for (auto _ : state) {
         const QIcon icon = AppIcon();
@@ -228,7 +228,7 @@ void BM_AppIcon(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_AppIcon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppIconX11Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
