@@ -137,6 +137,19 @@ TEST(AppIcon, IsOpaqueAtEverySize)
     EXPECT_GT(c.green(), 150);
 }
 
+TEST(AppIcon, WindowIconGivesTheDrawingAtTheSizeAskedFor)
+{
+    const QIcon icon = AppIcon();
+    EXPECT_FALSE(icon.isNull());
+    for (int size : {16, 32, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image, AppIconImage(size));
+    }
+    // a high-density screen gets the drawing at its own pixel size
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+}
+
 }  // namespace
 }  // namespace vortan
 
