@@ -99,8 +99,10 @@ void ConnectClick(QPushButton* button, Form* form, void (Form::*handler)(), Dial
 
 namespace vortan {
 // Makes a hidden window visible again as it was left (minimised ones stay
-// minimised); a visible window, normal or minimised, is left alone.
-void ShowFormWindow(QWidget* window);
+// minimised); a visible window, normal or minimised, is left alone. The window
+// belongs to `owner`'s window: it minimises with it and gets no task-list
+// entry of its own.
+void ShowFormWindow(QWidget* window, QWidget* owner);
 }  // namespace vortan
 
 namespace vortan {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,21 @@ protected:
 TEST_F(ProgramTest, WindowsAreCreatedHiddenInOrder)
 {
     QStringList names;
-    for (QObject* child : main.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget->isWindow()) {
-            names << widget->objectName();
-            EXPECT_FALSE(widget->isVisible());
-        }
+    for (const auto& window : windows.owned) {
+        names << window->objectName();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(window->isWindow());
     }
     EXPECT_EQ(names, (QStringList{"FormCLC", "FormInfo", "FormLCd", "FormLC"}));
     EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(ProgramTest, ShownWindowsBelongToTheMainWindow)
+{
+    main.show();
+    main.ButtonLC->click();
+    ASSERT_NE(windows.FormLC->windowHandle(), nullptr);
+    EXPECT_EQ(windows.FormLC->windowHandle()->transientParent(), main.windowHandle());
 }
 
 TEST_F(ProgramTest, MainWindow)
