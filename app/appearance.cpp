@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -30,23 +29,6 @@ public:
                                       text, role);
         }
     }
-
-    // A bold edit field draws its text itself, past the style: a bitmap face
-    // there would lose its bold, so such a field takes a scalable face of the
-    // same pixel size.
-    void polish(QWidget* widget) override
-    {
-        QProxyStyle::polish(widget);
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        if (edit != nullptr && edit->font().bold() &&
-            !QFontDatabase::isSmoothlyScalable(edit->font().family())) {
-            QFont font(QStringLiteral("Liberation Sans"));
-            font.setPixelSize(11);
-            font.setBold(true);
-            edit->setFont(font);
-        }
-    }
-    using QProxyStyle::polish;
 };
 
 }  // namespace
@@ -54,12 +36,20 @@ public:
 void SetUpAppearance(QApplication& app)
 {
     QFont font;
+    const QString face = QStringLiteral("MS Sans Serif");
     const QString path = platform::WindowFontFile();
+    // Asking only about the loaded file spares listing every font of the
+    // system at start-up.
+    bool available = platform::SystemHasWindowFont();
     if (!path.isEmpty()) {
-        QFontDatabase::addApplicationFont(path);
+        const int id = QFontDatabase::addApplicationFont(path);
+        available = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(face);
     }
-    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))) {
-        font = QFont(QStringLiteral("MS Sans Serif"));
+    // A bitmap face cannot grow with the screen's scale: on a scaled screen
+    // its small glyphs would stand far apart, so the scalable face serves there.
+    const bool scaled = app.devicePixelRatio() > 1.0;
+    if (!scaled && available) {
+        font = QFont(face);
         font.setPointSize(8);
     } else {
         font = QFont(QStringLiteral("Liberation Sans"));

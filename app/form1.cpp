@@ -53,17 +53,17 @@ void TForm1::SetWindows(QWidget* formLC, QWidget* formLCd, QWidget* formCLC)
 
 void TForm1::ButCLCopenClick()
 {
-    ShowFormWindow(formCLC_);
+    ShowFormWindow(formCLC_, this);
 }
 
 void TForm1::ButtonLCClick()
 {
-    ShowFormWindow(formLC_);
+    ShowFormWindow(formLC_, this);
 }
 
 void TForm1::Button1Click()
 {
-    ShowFormWindow(formLCd_);
+    ShowFormWindow(formLCd_, this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

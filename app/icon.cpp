@@ -1,9 +1,13 @@
 #include "app/icon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace vortan {
 
@@ -58,13 +62,47 @@ QImage AppIconImage(int size)
     return image;
 }
 
+namespace {
+
+// Draws a size of the icon when it is first asked for. Drawing every size
+// up front cost about a tenth of the start-up, for an icon that the
+// offscreen platform never shows and X11 asks for in four sizes only.
+class AppIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
+               QIcon::State /*state*/) override
+    {
+        painter->save();
+        painter->translate(rect.topLeft());
+        DrawAppIcon(*painter, std::min(rect.width(), rect.height()));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        QPixmap& pixmap = drawn_[side];
+        if (pixmap.isNull()) {
+            pixmap = QPixmap::fromImage(AppIconImage(side));
+        }
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+    QString key() const override { return QStringLiteral("VortanAppIcon"); }
+
+private:
+    QHash<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
 QIcon AppIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-    }
-    return icon;
+    return QIcon(new AppIconEngine);
 }
 
 }  // namespace vortan

@@ -11,6 +11,7 @@ namespace vortan {
 // Draws the icon into the square (0, 0)–(size, size).
 void DrawAppIcon(QPainter& painter, int size);
 QImage AppIconImage(int size);
+// The window icon; each size is drawn when first asked for.
 QIcon AppIcon();
 
 }  // namespace vortan

@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vortan"));
     QApplication::setApplicationVersion(QStringLiteral("1.04"));
     QApplication::setOrganizationName(QStringLiteral("Telmar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.telmar.Vortan"));
 
     const char16_t separator = vortan::DecimalSeparatorFromLocale();
     const QString title = QString::fromStdString(

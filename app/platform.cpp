@@ -31,4 +31,13 @@ QString WindowFontFile()
 #endif
 }
 
+bool SystemHasWindowFont()
+{
+#if defined(Q_OS_WIN)
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace vortan::platform

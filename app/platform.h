@@ -12,4 +12,7 @@ bool HasDisplay();
 // A font file to load for the window font, or empty when the system has it.
 QString WindowFontFile();
 
+// Whether the window font is one of the system's own fonts.
+bool SystemHasWindowFont();
+
 }  // namespace vortan::platform

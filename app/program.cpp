@@ -19,12 +19,21 @@ ProgramWindows CreateWindows(const FieldContext& context)
     ProgramWindows windows;
     windows.Form1 = std::make_unique<TForm1>();
     TForm1* owner = windows.Form1.get();
-    windows.FormCLC = new TFormCLC(context, owner);
-    windows.FormInfo = new TFormInfo(owner);
-    windows.FormLCd = new TFormLCd(context, owner);
-    windows.FormLC = new TFormLC(context, owner);
+    windows.FormCLC = new TFormCLC(context);
+    windows.owned.emplace_back(windows.FormCLC);
+    windows.FormInfo = new TFormInfo();
+    windows.owned.emplace_back(windows.FormInfo);
+    windows.FormLCd = new TFormLCd(context);
+    windows.owned.emplace_back(windows.FormLCd);
+    windows.FormLC = new TFormLC(context);
+    windows.owned.emplace_back(windows.FormLC);
     windows.FormCLC->SetInfoWindow(windows.FormInfo);
     owner->SetWindows(windows.FormLC, windows.FormLCd, windows.FormCLC);
+    for (QWidget* window : {static_cast<QWidget*>(windows.FormCLC),
+                            static_cast<QWidget*>(windows.FormLCd),
+                            static_cast<QWidget*>(windows.FormLC)}) {
+        NameFieldsFromLabels(window);
+    }
     return windows;
 }
 

@@ -4,6 +4,7 @@
 #include "common/fields.h"
 
 #include <memory>
+#include <vector>
 
 namespace vortan {
 
@@ -14,11 +15,13 @@ class TFormLCd;
 class TFormLC;
 
 struct ProgramWindows {
-    std::unique_ptr<TForm1> Form1;  // owns the other four
+    std::unique_ptr<TForm1> Form1;
     TFormCLC* FormCLC = nullptr;
     TFormInfo* FormInfo = nullptr;
     TFormLCd* FormLCd = nullptr;
     TFormLC* FormLC = nullptr;
+    // The four windows after the main one, destroyed before it.
+    std::vector<std::unique_ptr<QWidget>> owned;
 
     ProgramWindows();
     ProgramWindows(ProgramWindows&&) noexcept;
@@ -26,8 +29,8 @@ struct ProgramWindows {
 };
 
 // Creates the windows hidden, in start-up order: main, L/PI, Info, LC
-// matching, LC. The calculator windows belong to the main window, so they
-// minimise with it and have no task-list entries of their own.
+// matching, LC. The calculator windows become the main window's own when
+// first shown, so they minimise with it and have no task-list entries.
 ProgramWindows CreateWindows(const FieldContext& context);
 
 // The decimal separator of the environment's numeric locale, "." when none.

@@ -3,11 +3,13 @@
 #include "common/numeric.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QWindow>
 
 namespace vortan {
 
@@ -62,6 +64,27 @@ protected:
 
 private:
     Filter filter_;
+};
+
+// Sizes every label of a window to its text once, just before the window is
+// first shown.
+class LabelSizer final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched == parent()) {
+            for (auto* label : static_cast<QWidget*>(watched)->findChildren<QLabel*>()) {
+                if (label->size().isEmpty()) {
+                    label->adjustSize();
+                }
+            }
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 template <class Real>
@@ -168,6 +191,7 @@ void SetupWindow(QWidget* window, const QString& caption, int width, int height,
     palette.setColor(QPalette::Window, WindowColour());
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+    window->installEventFilter(new LabelSizer(window));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text,
@@ -182,8 +206,23 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
         label->setFont(font);
     }
     label->move(left, top);
-    label->adjustSize();
+    // Sized to its text when its window is first shown: measuring text costs
+    // a font look-up, and most windows wait hidden for a long time.
+    label->resize(0, 0);
     return label;
+}
+
+// An edit field draws its text past the style, so the double stroke that
+// makes a bitmap face bold elsewhere cannot reach it: a bold field takes a
+// scalable face of the same pixel size instead.
+QFont BoldFieldFont(QFont font)
+{
+    if (!QFontDatabase::isSmoothlyScalable(font.family())) {
+        font = QFont(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+    }
+    font.setBold(true);
+    return font;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -193,9 +232,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int wi
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(left, top, width, height);
     if (bold) {
-        QFont font = edit->font();
-        font.setBold(true);
-        edit->setFont(font);
+        edit->setFont(BoldFieldFont(edit->font()));
     }
     if (result) {
         QPalette palette = edit->palette();
@@ -235,15 +272,79 @@ QString InitialText(const FieldContext& context, const char16_t* text)
 
 namespace vortan {
 
-void ShowFormWindow(QWidget* window)
+void ShowFormWindow(QWidget* window, QWidget* owner)
 {
     if (window == nullptr || window->isVisible()) {
         return;
+    }
+    if (owner != nullptr) {
+        // Set when first shown rather than by parenthood: a child window would
+        // be polished together with its owner at start-up, long before use.
+        window->winId();
+        QWindow* handle = window->windowHandle();
+        QWindow* ownerHandle = owner->window()->windowHandle();
+        if (handle != nullptr && ownerHandle != nullptr) {
+            handle->setTransientParent(ownerHandle);
+        }
     }
     window->show();
     if (!(window->windowState() & Qt::WindowMinimized)) {
         window->raise();
         window->activateWindow();
+    }
+}
+
+}  // namespace vortan
+
+namespace vortan {
+
+namespace {
+
+// Captions stand where the window definitions put them, whatever the width
+// of their text in the current font, so they are found by their positions.
+constexpr int kCaptionReach = 80;   // from a caption's left edge to its field's
+constexpr int kDescriptionGap = 30; // from a field's right edge to its description
+
+bool SameRow(const QRect& label, const QRect& field)
+{
+    return label.top() >= field.top() - 2 && label.top() <= field.top() + 10;
+}
+
+}  // namespace
+
+void NameFieldsFromLabels(QWidget* window)
+{
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const QRect f = field->geometry();
+        QLabel* left = nullptr;
+        QLabel* above = nullptr;
+        QLabel* right = nullptr;
+        for (QLabel* label : labels) {
+            const QPoint at = label->pos();
+            if (SameRow(label->geometry(), f) && at.x() < f.left() &&
+                f.left() - at.x() <= kCaptionReach &&
+                (left == nullptr || at.x() > left->x())) {
+                left = label;
+            }
+            if (at.y() < f.top() && f.top() - at.y() <= 30 && at.x() >= f.left() - 10 &&
+                at.x() < f.right()) {
+                above = label;
+            }
+            if (SameRow(label->geometry(), f) && at.x() > f.right() &&
+                at.x() - f.right() <= kDescriptionGap) {
+                right = label;
+            }
+        }
+        QLabel* caption = left != nullptr ? left : above != nullptr ? above : right;
+        if (caption == nullptr) {
+            continue;
+        }
+        field->setAccessibleName(caption->text());
+        caption->setBuddy(field);
+        if (right != nullptr && right != caption) {
+            field->setAccessibleDescription(right->text());
+        }
     }
 }
 

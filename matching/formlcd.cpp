@@ -52,6 +52,8 @@ TFormLCd::TFormLCd(const FieldContext& context, QWidget* owner)
     StaticText18 = MakeLabel(this, "StaticText18", 360, 88, QStringLiteral("R obciążenia"));
 
     Image1 = new Picture(this, "Image1", QRect(16, 128, 153, 73), DrawSeriesCScheme);
+    Image1->setAccessibleName(
+        QStringLiteral("Schemat 1: Cg, Rg, C1, L1 równolegle, C2 szeregowo do Rl"));
     StaticText9 = MakeLabel(this, "StaticText9", 208, 128, QStringLiteral("L1[uH]"));
     EditL1 = MakeEdit(this, "EditL1", 256, 128, 73, 21, text(u"0"), true, true);
     StaticText10 = MakeLabel(this, "StaticText10", 208, 152, QStringLiteral("C1[pF]"));
@@ -60,6 +62,8 @@ TFormLCd::TFormLCd(const FieldContext& context, QWidget* owner)
     EditC2 = MakeEdit(this, "EditC2", 256, 176, 73, 21, text(u"0"), true, true);
 
     Image2 = new Picture(this, "Image2", QRect(16, 208, 153, 73), DrawDividerScheme);
+    Image2->setAccessibleName(
+        QStringLiteral("Schemat 2: Cg, Rg, L1 równolegle, C3 szeregowo, C4 równolegle do Rl"));
     StaticText2 = MakeLabel(this, "StaticText2", 208, 208, QStringLiteral("L1[uH]"));
     EditL1a = MakeEdit(this, "EditL1a", 256, 208, 73, 21, text(u"0"), true, true);
     StaticText12 = MakeLabel(this, "StaticText12", 208, 232, QStringLiteral("C3[pF]"));

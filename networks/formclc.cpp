@@ -226,7 +226,7 @@ void TFormCLC::ButtonCLCClick()
 
 void TFormCLC::Button2Click()
 {
-    ShowFormWindow(info_);
+    ShowFormWindow(info_, this);
 }
 
 }  // namespace vortan

@@ -29,6 +29,7 @@ TFormLC::TFormLC(const FieldContext& context, QWidget* owner)
         p.scale(41.0 / 150.0, 33.0 / 113.0);
         DrawParallelLC(p);
     });
+    Image1->setAccessibleName(QStringLiteral("Schemat: obwód LC równoległy"));
 
     const auto text = [this](const char16_t* t) { return InitialText(context_, t); };
 

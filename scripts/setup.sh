@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
 # then configures and builds.
-# Usage: scripts/setup.sh [build-dir [cmake options...]]
+# Usage: scripts/setup.sh [--tests] [build-dir [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+TESTS=0
+if [ "${1:-}" = "--tests" ]; then TESTS=1; shift; fi
 BUILD_DIR="${1:-build}"
 CMAKE_OPTIONS=("${@:2}")
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-wine fonts-liberation)
+if ((TESTS)); then
+  # the checks of the desktop entry, the AppStream data and the Windows resource
+  PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
+fi
 # Sanitized and fuzz builds: clang with its sanitizer and libFuzzer run-times,
 # and llvm-symbolizer for readable reports.
 if [[ " ${CMAKE_OPTIONS[*]} " =~ -DVORTAN_(SANITIZE|FUZZ)=ON ]]; then

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan
-scripts/setup.sh "$BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++ \
+scripts/setup.sh --tests "$BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++ \
   -DVORTAN_SANITIZE=ON -DVORTAN_FUZZ=ON
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1}"

@@ -4,12 +4,14 @@
 #include "resonance/formlc.h"
 #include "support/recorder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -28,15 +30,21 @@ protected:
 TEST_F(ProgramTest, WindowsAreCreatedHiddenInOrder)
 {
     QStringList names;
-    for (QObject* child : main.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget->isWindow()) {
-            names << widget->objectName();
-            EXPECT_FALSE(widget->isVisible());
-        }
+    for (const auto& window : windows.owned) {
+        names << window->objectName();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(window->isWindow());
     }
     EXPECT_EQ(names, (QStringList{"FormCLC", "FormInfo", "FormLCd", "FormLC"}));
     EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(ProgramTest, ShownWindowsBelongToTheMainWindow)
+{
+    main.show();
+    main.ButtonLC->click();
+    ASSERT_NE(windows.FormLC->windowHandle(), nullptr);
+    EXPECT_EQ(windows.FormLC->windowHandle()->transientParent(), main.windowHandle());
 }
 
 TEST_F(ProgramTest, MainWindow)
@@ -134,6 +142,72 @@ TEST(AppIcon, IsOpaqueAtEverySize)
     const QColor c = AppIconImage(32).pixelColor(4, 28);
     EXPECT_GT(c.green(), c.blue());
     EXPECT_GT(c.green(), 150);
+}
+
+TEST(AppIcon, WindowIconGivesTheDrawingAtTheSizeAskedFor)
+{
+    const QIcon icon = AppIcon();
+    EXPECT_FALSE(icon.isNull());
+    for (int size : {16, 32, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image, AppIconImage(size));
+    }
+    // a high-density screen gets the drawing at its own pixel size
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+TEST_F(ProgramTest, FieldsAreNamedAfterTheirLabels)
+{
+    struct Case {
+        QWidget* window;
+        const char* field;
+        const char* name;
+        const char* description;
+    };
+    auto* lc = reinterpret_cast<QWidget*>(windows.FormLC);
+    auto* lcd = reinterpret_cast<QWidget*>(windows.FormLCd);
+    auto* clc = reinterpret_cast<QWidget*>(windows.FormCLC);
+    const Case cases[] = {
+        {lc, "EditF", "F[MHz]", ""},        {lc, "EditQo", "Qo", "Dobroć własna"},
+        {lc, "EditRo", "Ro[om]", "Impedancja obwodu"},
+        {lc, "EditD", "D[mm]", "Średnica karkasu"}, {lc, "EditN", "N", "Ilość zwojów"},
+        {lc, "EditDz", "D[mm]", "Średnica zewn."}, {lc, "EditAl", "Al[nH]", "Stała rdzenia"},
+        {lcd, "EditF", "F[MHz]", "Częstotliwość"}, {lcd, "EditRg", "Rg[om]", "R generatora"},
+        {lcd, "EditL1a", "L1[uH]", ""},      {lcd, "EditC4", "C4[pF]", ""},
+        {clc, "EditRi", "Ri[om]", ""},       {clc, "EditRo", "Ro[om]", ""},
+        {clc, "EditF", "f [MHz}", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = c.window->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(c.description));
+    }
+    // and no field of any window is left without a name
+    for (QWidget* window : {lc, lcd, clc}) {
+        for (auto* field : window->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ProgramTest, LabelsAreReadable)
+{
+    auto* clc = reinterpret_cast<QWidget*>(windows.FormCLC);
+    auto* x2 = clc->findChild<QLabel*>(QStringLiteral("StaticText2"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(x2);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "X2");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(FormLCdTest, Window)
     EXPECT_EQ(form.Image1->geometry(), QRect(16, 128, 153, 73));
     EXPECT_EQ(form.Image2->geometry(), QRect(16, 208, 153, 73));
     // the frame lies under every control
-    EXPECT_EQ(form.children().value(0), form.Bevel1);
+    EXPECT_EQ(form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).value(0), form.Bevel1);
     const std::map<QString, QString> initial = {
         {"EditF", "3,65"}, {"EditQo", "100"}, {"EditB", "0,365"}, {"EditRg", "18000"},
         {"EditCg", "1,7"}, {"EditRl", "50"},  {"EditL1", "0"},    {"EditC1", "0"},
