@@ -164,7 +164,7 @@ void RunHandler(Dialogs& dialogs, QWidget* owner, const std::function<void()>& h
         handler();
     } catch (const FpError& error) {
         dialogs.ShowErrorReport(owner, error.fault());
-    } catch (const std::exception&) {
+    } catch (...) {
         // Not arithmetic (e.g. no memory); of the report's three texts this one blames no input.
         dialogs.ShowErrorReport(owner, FpFault::InvalidOperation);
     }

@@ -55,7 +55,8 @@ bool GuardedCalculation(const FieldContext& context, QWidget* owner, const QStri
                         const std::function<void()>& steps);
 
 // Runs a click handler; an arithmetic failure that no guard caught goes to the
-// default error report, so no exception reaches the event loop.
+// default error report with its own text, any other exception with the text
+// of an invalid operation, so no exception ever reaches the event loop.
 void RunHandler(Dialogs& dialogs, QWidget* owner, const std::function<void()>& handler);
 
 template <class Form>

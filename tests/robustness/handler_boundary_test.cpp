@@ -54,6 +54,7 @@ const Case kCases[] = {
      "error: Invalid floating point operation."},
     {"bad string conversion", [] { (void)std::stoi(std::string("x")); },
      "error: Invalid floating point operation."},
+    {"not a standard exception", [] { throw 42; }, "error: Invalid floating point operation."},
 };
 
 TEST(HandlerBoundary, NoExceptionReachesTheEventLoop)
