@@ -6,6 +6,7 @@
 #include "networks/forminfo.h"
 #include "resonance/formlc.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace vortan {
@@ -33,6 +34,15 @@ ProgramWindows CreateWindows(const FieldContext& context)
                             static_cast<QWidget*>(windows.FormLCd),
                             static_cast<QWidget*>(windows.FormLC)}) {
         NameFieldsFromLabels(window);
+    }
+    // Qt polishes every new widget from the event loop, hidden or not; the
+    // hidden windows are polished when first shown instead, so that start-up
+    // pays for the main window alone.
+    for (const auto& window : windows.owned) {
+        QCoreApplication::removePostedEvents(window.get(), QEvent::PolishRequest);
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
+        }
     }
     return windows;
 }
