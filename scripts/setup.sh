@@ -20,17 +20,7 @@ fi
 if [[ " ${CMAKE_OPTIONS[*]} " =~ -DVORTAN_(SANITIZE|FUZZ)=ON ]]; then
   PACKAGES+=(clang libclang-rt-dev llvm)
 fi
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh "${PACKAGES[@]}"
 
 cmake -S . -B "$BUILD_DIR" -G Ninja "${CMAKE_OPTIONS[@]}"
 cmake --build "$BUILD_DIR"

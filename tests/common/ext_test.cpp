@@ -1,5 +1,7 @@
 #include "common/ext.h"
 
+#include "support/fault.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,15 +11,7 @@
 namespace vortan {
 namespace {
 
-std::optional<FpFault> FaultOf(const std::function<void()>& steps)
-{
-    try {
-        steps();
-    } catch (const FpError& error) {
-        return error.fault();
-    }
-    return std::nullopt;
-}
+using testing::FaultOf;
 
 TEST(CheckedArithmetic, Faults)
 {

@@ -55,24 +55,17 @@ TEST_F(FormLCdTest, Window)
 
 TEST_F(FormLCdTest, TabOrder)
 {
-    const char* order[] = {"EditF",  "Button1", "EditRg", "EditRl", "EditCg", "EditL1", "EditC1",
-                           "EditC2", "EditQo",  "EditB",  "EditC3", "EditC4", "EditL1a", "EditF"};
-    QWidget* w = form.EditF;
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus) {
-            w = w->nextInFocusChain();
-        }
-        EXPECT_EQ(w->objectName(), order[i]);
-    }
+    EXPECT_EQ(testing::TabOrder(form.EditF, 14),
+              (QStringList{"EditF", "Button1", "EditRg", "EditRl", "EditCg", "EditL1", "EditC1",
+                           "EditC2", "EditQo", "EditB", "EditC3", "EditC4", "EditL1a", "EditF"}));
 }
 
 struct Plan {
     const char* name;
-    std::vector<std::pair<const char*, QString>> inputs;
+    testing::Inputs inputs;
     QStringList events;
-    QString focus;                       // empty: the focus stays on the button
-    std::map<QString, QString> changed;  // every text that changes, with its new value
+    QString focus;                // empty: the focus stays on the button
+    testing::TextsAfter changed;  // every text that changes, with its new value
 };
 
 void PrintTo(const Plan& plan, std::ostream* os)
@@ -85,28 +78,8 @@ class MatchingPlan : public FormLCdTest, public ::testing::WithParamInterface<Pl
 TEST_P(MatchingPlan, Runs)
 {
     const Plan& plan = GetParam();
-    for (const auto& [field, text] : plan.inputs) {
-        SetText(&form, field, text);
-    }
-    form.Button1->setFocus();
-    const auto before = Texts(&form);
-    Click(&form, "Button1");
-    EXPECT_EQ(dialogs.events, plan.events);
-    const auto after = Texts(&form);
-    QStringList expectedNames;
-    for (const auto& [name, text] : plan.changed) {
-        expectedNames << name;
-        EXPECT_EQ(after.value(name), text) << name.toStdString();
-    }
-    expectedNames.sort();
-    auto changed = Changed(before, after);
-    changed.sort();
-    EXPECT_EQ(changed, expectedNames);
-    EXPECT_EQ(FocusName(&form), plan.focus.isEmpty() ? QStringLiteral("Button1") : plan.focus);
-    if (!plan.focus.isEmpty()) {
-        auto* field = form.findChild<QLineEdit*>(plan.focus);
-        EXPECT_EQ(field->selectedText(), field->text());
-    }
+    testing::ExpectClick(&form, dialogs, "Button1", plan.inputs, plan.events, plan.focus,
+                         plan.changed);
 }
 
 const QString kDivision = QStringLiteral("error: Floating point division by zero.");

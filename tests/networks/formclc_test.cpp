@@ -90,10 +90,10 @@ TEST_F(FormCLCTest, Start)
 struct Plan {
     const char* name;
     const char* button;
-    std::vector<std::pair<const char*, QString>> inputs;
+    testing::Inputs inputs;
     QStringList events;
-    QString focus;                       // empty: the focus stays on the clicked button
-    std::map<QString, QString> changed;  // every text that changes, with its new value
+    QString focus;                // empty: the focus stays on the clicked button
+    testing::TextsAfter changed;  // every text that changes, with its new value
     Schematic schematic;
     const char* before = nullptr;        // a button clicked first, with the start values
 };
@@ -112,27 +112,8 @@ TEST_P(NetworkPlan, Runs)
         Click(&form, plan.before);
         ASSERT_TRUE(dialogs.events.isEmpty());
     }
-    for (const auto& [field, text] : plan.inputs) {
-        SetText(&form, field, text);
-    }
-    const auto before = Texts(&form);
-    Click(&form, plan.button);
-    EXPECT_EQ(dialogs.events, plan.events);
-    const auto after = Texts(&form);
-    QStringList expectedNames;
-    for (const auto& [name, text] : plan.changed) {
-        expectedNames << name;
-        EXPECT_EQ(after.value(name), text) << name.toStdString();
-    }
-    expectedNames.sort();
-    auto changed = Changed(before, after);
-    changed.sort();
-    EXPECT_EQ(changed, expectedNames);
-    EXPECT_EQ(FocusName(&form), plan.focus.isEmpty() ? QString::fromLatin1(plan.button) : plan.focus);
-    if (!plan.focus.isEmpty()) {
-        auto* field = form.findChild<QLineEdit*>(plan.focus);
-        EXPECT_EQ(field->selectedText(), field->text());
-    }
+    testing::ExpectClick(&form, dialogs, plan.button, plan.inputs, plan.events, plan.focus,
+                         plan.changed);
     EXPECT_EQ(Hidden(&form), HiddenIn(plan.schematic));
 }
 
@@ -266,16 +247,9 @@ TEST_F(FormCLCTest, NumericFieldsIgnoreTypedJunk)
 
 TEST_F(FormCLCTest, TabOrder)
 {
-    const char* order[] = {"EditRi", "EditRo", "ButtonLC", "ButtonCL",
-                           "ButtonCLC", "EditF", "Button1", "Button2", "EditRi"};
-    QWidget* w = form.EditRi;
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus) {
-            w = w->nextInFocusChain();
-        }
-        EXPECT_EQ(w->objectName(), order[i]);
-    }
+    EXPECT_EQ(testing::TabOrder(form.EditRi, 9),
+              (QStringList{"EditRi", "EditRo", "ButtonLC", "ButtonCL", "ButtonCLC", "EditF",
+                           "Button1", "Button2", "EditRi"}));
 }
 
 TEST_F(FormCLCTest, InfoShowsOnceAndIsThenLeftAlone)

@@ -2,6 +2,8 @@
 #include "common/numeric.h"
 #include "networks/networks.h"
 
+#include "support/fault.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,15 +14,7 @@
 namespace vortan {
 namespace {
 
-std::optional<FpFault> FaultOf(const std::function<void()>& steps)
-{
-    try {
-        steps();
-    } catch (const FpError& error) {
-        return error.fault();
-    }
-    return std::nullopt;
-}
+using testing::FaultOf;
 
 std::string Shown(const char* pattern, long double value)
 {

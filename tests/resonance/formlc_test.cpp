@@ -43,10 +43,10 @@ TEST_F(FormLCTest, InitialTexts)
 struct Plan {
     const char* name;
     const char* button;
-    std::vector<std::pair<const char*, QString>> inputs;
+    testing::Inputs inputs;
     QStringList events;
-    QString focus;  // empty: the focus stays on the clicked button
-    std::map<QString, QString> changed;  // every text that changes, with its new value
+    QString focus;               // empty: the focus stays on the clicked button
+    testing::TextsAfter changed; // every text that changes, with its new value
 };
 
 void PrintTo(const Plan& plan, std::ostream* os)
@@ -59,28 +59,8 @@ class ResonancePlan : public FormLCTest, public ::testing::WithParamInterface<Pl
 TEST_P(ResonancePlan, Runs)
 {
     const Plan& plan = GetParam();
-    for (const auto& [field, text] : plan.inputs) {
-        SetText(&form, field, text);
-    }
-    form.EditQo->setFocus();
-    const auto before = Texts(&form);
-    Click(&form, plan.button);
-    EXPECT_EQ(dialogs.events, plan.events);
-    const auto after = Texts(&form);
-    QStringList expectedNames;
-    for (const auto& [name, text] : plan.changed) {
-        expectedNames << name;
-        EXPECT_EQ(after.value(name), text) << name.toStdString();
-    }
-    expectedNames.sort();
-    auto changed = Changed(before, after);
-    changed.sort();
-    EXPECT_EQ(changed, expectedNames);
-    EXPECT_EQ(FocusName(&form), plan.focus.isEmpty() ? QString::fromLatin1(plan.button) : plan.focus);
-    if (!plan.focus.isEmpty()) {
-        auto* field = form.findChild<QLineEdit*>(plan.focus);
-        EXPECT_EQ(field->selectedText(), field->text());
-    }
+    testing::ExpectClick(&form, dialogs, plan.button, plan.inputs, plan.events, plan.focus,
+                         plan.changed);
 }
 
 const QString E38 = QStringLiteral("1") + QString(38, QLatin1Char('0'));
@@ -211,18 +191,11 @@ TEST(FormLCPoint, UsesThePointSeparator)
 
 TEST_F(FormLCTest, TabOrder)
 {
-    const char* order[] = {"EditF",  "EditL",  "EditC",  "ButtonFobl", "ButtonLobl", "ButtonCobl",
+    EXPECT_EQ(testing::TabOrder(form.EditF, 22),
+              (QStringList{"EditF",  "EditL",  "EditC",  "ButtonFobl", "ButtonLobl", "ButtonCobl",
                            "EditD",  "EditLe", "EditN",  "EditFi",     "Button1",    "EditS",
                            "EditDz", "EditDw", "EditH",  "EditU",      "EditNtor",   "ButtonTor",
-                           "EditAl", "EditQo", "EditRo"};
-    QWidget* w = form.EditF;
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus) {
-            w = w->nextInFocusChain();
-        }
-        EXPECT_EQ(w->objectName(), order[i]);
-    }
+                           "EditAl", "EditQo", "EditRo", "EditF"}));
 }
 
 }  // namespace

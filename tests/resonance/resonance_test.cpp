@@ -1,6 +1,8 @@
 #include "common/ext.h"
 #include "resonance/resonance.h"
 
+#include "support/fault.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,15 +11,7 @@
 namespace vortan {
 namespace {
 
-std::optional<FpFault> FaultOf(const std::function<void()>& steps)
-{
-    try {
-        steps();
-    } catch (const FpError& error) {
-        return error.fault();
-    }
-    return std::nullopt;
-}
+using testing::FaultOf;
 
 TEST(Resonance, InitialTexts)
 {

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace vortan::testing {
 
 void RecordingDialogs::ShowMessageBox(QWidget* /*owner*/, const QString& text)
@@ -70,6 +72,47 @@ void Click(QWidget* window, const char* button)
     auto* target = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
     Q_ASSERT(target != nullptr);
     QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void ExpectClick(QWidget* window, RecordingDialogs& dialogs, const char* button,
+                 const Inputs& inputs, const QStringList& events, const QString& focus,
+                 const TextsAfter& changed)
+{
+    for (const auto& [field, text] : inputs) {
+        SetText(window, field, text);
+    }
+    const auto before = Texts(window);
+    Click(window, button);
+    EXPECT_EQ(dialogs.events, events);
+    const auto after = Texts(window);
+    QStringList expectedNames;
+    for (const auto& [name, text] : changed) {
+        expectedNames << name;
+        EXPECT_EQ(after.value(name), text) << name.toStdString();
+    }
+    expectedNames.sort();
+    auto names = Changed(before, after);
+    names.sort();
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(FocusName(window), focus.isEmpty() ? QString::fromLatin1(button) : focus);
+    if (!focus.isEmpty()) {
+        auto* field = window->findChild<QLineEdit*>(focus);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+}
+
+QStringList TabOrder(QWidget* first, int count)
+{
+    QStringList names{first->objectName()};
+    QWidget* w = first;
+    while (names.size() < count) {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() != Qt::NoFocus) {
+            names << w->objectName();
+        }
+    }
+    return names;
 }
 
 }  // namespace vortan::testing

@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -40,6 +43,20 @@ void SetText(QWidget* window, const char* field, const QString& text);
 
 // Clicks a button of the window by its object name.
 void Click(QWidget* window, const char* button);
+
+using Inputs = std::vector<std::pair<const char*, QString>>;
+using TextsAfter = std::map<QString, QString>;
+
+// Types the inputs (as pasting would), clicks the button and checks what a
+// click handler's plan says: the boxes shown, where the focus ends (the
+// clicked button when `focus` is empty; otherwise that field, with its whole
+// text selected) and exactly which texts changed, to what.
+void ExpectClick(QWidget* window, RecordingDialogs& dialogs, const char* button,
+                 const Inputs& inputs, const QStringList& events, const QString& focus,
+                 const TextsAfter& changed);
+
+// Object names of the controls that Tab visits from `first`, in order.
+QStringList TabOrder(QWidget* first, int count);
 
 }  // namespace vortan::testing
 
