@@ -3,8 +3,8 @@
 #include "common/ext.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -171,21 +171,25 @@ Text FormatResult(std::string_view pattern, long double value, char16_t separato
     const Pattern p = ParsePattern(pattern);
     const bool negative = std::signbit(value);
 
-    // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x
+    // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.
+    // to_chars, unlike printf, ignores the C library's locale, which the
+    // toolkit sets from the environment (a comma under Polish settings).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
+    const std::string_view printed(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const auto e = printed.find('e');
     std::string significand;
-    const char* c = buffer;
-    for (; *c != 'e'; ++c) {
-        if (*c != '.') {
-            significand.push_back(*c);
+    for (char ch : printed.substr(0, e)) {
+        if (ch != '.') {
+            significand.push_back(ch);
         }
     }
-    const long exponent = std::strtol(c + 1, nullptr, 10);
+    const long exponent = std::strtol(std::string(printed.substr(e + 1)).c_str(), nullptr, 10);
     // Just below the top of the extended range 18 digits can round past it,
     // and that text would not read back; the digits below it do.
     if (exponent == std::numeric_limits<long double>::max_exponent10 &&
-        std::isinf(std::strtold(buffer, nullptr))) {
+        std::isinf(std::strtold((significand + "e" + std::to_string(exponent - 17)).c_str(), nullptr))) {
         Decrement(significand);
     }
     const bool zero = value == 0.0L;

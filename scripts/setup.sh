@@ -14,6 +14,8 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
 if ((TESTS)); then
   # the checks of the desktop entry, the AppStream data and the Windows resource
   PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
+  # the Polish locale, to check that result texts ignore the C library's one
+  PACKAGES+=(locales-all)
 fi
 # Sanitized and fuzz builds: clang with its sanitizer and libFuzzer run-times,
 # and llvm-symbolizer for readable reports.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -185,6 +186,31 @@ TEST(ApplicationTitle, CutAtFirstPointAndLowered)
     EXPECT_EQ(ApplicationTitle("C:\\Programs\\CALC.V2.EXE"), "Calc");
     EXPECT_EQ(ApplicationTitle("VORTAN"), "Vortan");
     EXPECT_EQ(ApplicationTitle("vortan.bin"), "vortan");
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// The toolkit sets the C library's locale from the environment, so under
+// Polish settings the C library writes numbers with a comma; the result
+// texts must not depend on that.
+TEST(FormatResult, IgnoresTheCLibraryLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "pl_PL.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no Polish locale on this machine";
+    }
+    const Text text = FormatResult(" %3.3f", 14.179067611694336L, u',');
+    const Text large = FormatResult(" %3.1f", 1.5e20L, u'.');
+    const auto parsed = ParseReal(u"2,5", u',');
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(text, u" 14,179");
+    EXPECT_EQ(large, u" 1.5E20");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, 2.5L);
 }
 
 }  // namespace
