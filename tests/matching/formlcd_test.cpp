@@ -22,14 +22,7 @@ using testing::RecordingDialogs;
 using testing::SetText;
 using testing::Texts;
 
-class FormLCdTest : public ::testing::Test {
-protected:
-    RecordingDialogs dialogs;
-    FieldContext context{dialogs, u','};
-    TFormLCd form{context};
-
-    void SetUp() override { form.show(); }
-};
+using FormLCdTest = testing::WindowTest<TFormLCd>;
 
 TEST_F(FormLCdTest, Window)
 {

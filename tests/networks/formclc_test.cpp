@@ -57,14 +57,7 @@ QStringList HiddenIn(Schematic state)
     return names;
 }
 
-class FormCLCTest : public ::testing::Test {
-protected:
-    RecordingDialogs dialogs;
-    FieldContext context{dialogs, u','};
-    TFormCLC form{context};
-
-    void SetUp() override { form.show(); }
-};
+using FormCLCTest = testing::WindowTest<TFormCLC>;
 
 TEST_F(FormCLCTest, Start)
 {

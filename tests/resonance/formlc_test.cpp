@@ -16,15 +16,11 @@ using testing::RecordingDialogs;
 using testing::SetText;
 using testing::Texts;
 
-class FormLCTest : public ::testing::Test {
+class FormLCTest : public testing::WindowTest<TFormLC> {
 protected:
-    RecordingDialogs dialogs;
-    FieldContext context{dialogs, u','};
-    TFormLC form{context};
-
     void SetUp() override
     {
-        form.show();
+        WindowTest::SetUp();
         form.EditQo->setFocus();  // somewhere neutral
     }
 };

@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <utility>
@@ -43,6 +45,17 @@ void SetText(QWidget* window, const char* field, const QString& text);
 
 // Clicks a button of the window by its object name.
 void Click(QWidget* window, const char* button);
+
+// A calculator window shown with the comma separator, its boxes recorded.
+template <class Form>
+class WindowTest : public ::testing::Test {
+protected:
+    RecordingDialogs dialogs;
+    FieldContext context{dialogs, u','};
+    Form form{context};
+
+    void SetUp() override { form.show(); }
+};
 
 using Inputs = std::vector<std::pair<const char*, QString>>;
 using TextsAfter = std::map<QString, QString>;
