@@ -16,7 +16,7 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "common/dialogs.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // Number texts and calculations, with the windows' initial values as inputs.
 #include "bench/opaque.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 #include "matching/matching.h"
 #include "networks/networks.h"
 #include "resonance/coil.h"

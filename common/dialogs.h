@@ -2,7 +2,7 @@
 // interface: the program shows real boxes, tests record what would be shown.
 #pragma once
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "common/fields.h"
 
-#include "common/ext.h"
-#include "common/numeric.h"
+#include "arithmetic/ext.h"
+#include "arithmetic/numeric.h"
 
 #include <QLineEdit>
 

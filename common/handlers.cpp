@@ -1,6 +1,6 @@
 #include "common/handlers.h"
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 #include "common/fields.h"
 
 namespace vortan {

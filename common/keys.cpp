@@ -1,7 +1,7 @@
 #include "common/keys.h"
 
 #include "common/eventhook.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 // widened as the windows widen their variables. Short decimals are also
 // rounded by whole-number arithmetic, which must give the same text.
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 #include "fuzz/fuzz_support.h"
 
 #include <cmath>

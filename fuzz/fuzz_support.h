@@ -2,7 +2,7 @@
 // a broken property in a form that names the input.
 #pragma once
 
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 
 #include <cstddef>
 #include <cstdint>

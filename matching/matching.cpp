@@ -1,6 +1,6 @@
 #include "matching/matching.h"
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 namespace vortan {
 

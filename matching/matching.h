@@ -1,7 +1,7 @@
 // Matching a parallel LC circuit to a generator and a load, in the LC
 // matching window's input units: F and B in MHz, Rg and Rl in ohms, Cg in pF.
 // Results are in SI units (rad/s, H, F), each stored in single precision; a
-// failing operation throws FpError (see common/ext.h) and nothing is returned.
+// failing operation throws FpError (see arithmetic/ext.h) and nothing is returned.
 #pragma once
 
 namespace vortan {

@@ -1,6 +1,6 @@
 #include "networks/networks.h"
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 namespace vortan {
 

@@ -2,7 +2,7 @@
 // resistance Ro, in the L/PI window's units: resistances and reactances in
 // ohms, f in MHz, capacitances in pF, inductances in µH. Every operation runs
 // on checked extended values and throws FpError at the first failing one
-// (see common/ext.h).
+// (see arithmetic/ext.h).
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "resonance/coil.h"
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 namespace vortan {
 

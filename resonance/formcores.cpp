@@ -3,7 +3,7 @@
 #include "common/builtindata.h"
 #include "common/keys.h"
 #include "common/layout.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 #include "values/valuetext.h"
 #include "cores/measure.h"
 

@@ -1,6 +1,6 @@
 // Resonance of a parallel LC circuit, in the LC window's units:
 // F in MHz, L in µH, C in pF, Ro in ohms. Every result is stored in single
-// precision; a failing operation throws FpError (see common/ext.h).
+// precision; a failing operation throws FpError (see arithmetic/ext.h).
 #pragma once
 
 namespace vortan {

@@ -2,7 +2,7 @@
 // The decimal separator is always a parameter.
 #pragma once
 
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 #include "values/eseries.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
-#include "common/ext.h"
-#include "common/numeric.h"
+#include "arithmetic/ext.h"
+#include "arithmetic/numeric.h"
 #include "networks/networks.h"
 
 #include "support/fault.h"

@@ -1,5 +1,5 @@
 #include "resonance/formcores.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 #include "support/recorder.h"
 
 #include <QApplication>

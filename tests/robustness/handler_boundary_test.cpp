@@ -2,7 +2,7 @@
 // with ConnectClick and clicked while the loop runs turns whatever its handler
 // throws into the default error report, and the loop goes on.
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 #include "common/fields.h"
 #include "common/handlers.h"
 #include "support/recorder.h"

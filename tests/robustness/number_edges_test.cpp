@@ -1,7 +1,7 @@
 // Result texts at the edges of the extended range still read back as the
 // numbers they show, and reading them never yields a value that is not finite.
 
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 
 #include <gtest/gtest.h>
 

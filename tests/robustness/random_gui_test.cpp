@@ -16,7 +16,7 @@
 #include "app/form1.h"
 #include "app/language.h"
 #include "app/program.h"
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 #include "values/eseries.h"
 #include "values/valuetext.h"
 #include "matching/formlcd.h"

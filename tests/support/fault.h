@@ -1,7 +1,7 @@
 // The fault with which a calculation stops, or none.
 #pragma once
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 #include "support/fault.h"
 

@@ -1,6 +1,6 @@
-#include "common/numeric.h"
+#include "arithmetic/numeric.h"
 
-#include "common/ext.h"
+#include "arithmetic/ext.h"
 
 #include <cctype>
 #include <charconv>
