@@ -107,6 +107,7 @@ public:
     }
 
     void AddLabel(ControlMenu* label) { labels_.push_back(label); }
+    void Add(MenuEntries entries) { entries_.push_back(std::move(entries)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -115,25 +116,31 @@ protected:
             return false;
         }
         auto* request = static_cast<QContextMenuEvent*>(event);
-        if (request->reason() != QContextMenuEvent::Keyboard) {
-            return false;
-        }
+        const bool keyboard = request->reason() == QContextMenuEvent::Keyboard;
         auto* menu = new QMenu(window_);
+        menu->setToolTipsVisible(true);
         QWidget* first = nullptr;
         for (const ControlMenu* label : labels_) {
-            if (!label->control()->isVisibleTo(window_)) {
+            if (!keyboard || !label->control()->isVisibleTo(window_)) {
                 continue;
             }
             first = first != nullptr ? first : label->control();
             const QString title = static_cast<QLabel*>(label->control())->text().trimmed();
             label->Fill(*menu->addMenu(title));
         }
-        if (first == nullptr) {
+        for (const MenuEntries& add : entries_) {
+            if (!menu->isEmpty()) {
+                menu->addSeparator();
+            }
+            add(*menu);
+        }
+        if (menu->isEmpty()) {
             delete menu;
             return false;
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        menu->popup(first != nullptr ? first->mapToGlobal(QPoint(0, first->height()))
+                                     : request->globalPos());
         request->accept();
         return true;
     }
@@ -141,7 +148,14 @@ protected:
 private:
     QWidget* window_;
     std::vector<ControlMenu*> labels_;
+    std::vector<MenuEntries> entries_;
 };
+
+WindowMenu* MenuOfWindow(QWidget* window)
+{
+    auto* menu = window->findChild<WindowMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    return menu != nullptr ? menu : new WindowMenu(window);
+}
 
 }  // namespace
 
@@ -150,16 +164,17 @@ void ExtendContextMenu(QWidget* control, MenuEntries addEntries)
     ControlMenu* menu = control->findChild<ControlMenu*>(QString(), Qt::FindDirectChildrenOnly);
     if (menu == nullptr) {
         menu = new ControlMenu(control);
-        QWidget* window = control->window();
-        WindowMenu* windowMenu = window->findChild<WindowMenu*>(QString(), Qt::FindDirectChildrenOnly);
-        if (windowMenu == nullptr) {
-            windowMenu = new WindowMenu(window);
-        }
+        WindowMenu* windowMenu = MenuOfWindow(control->window());
         if (qobject_cast<QLabel*>(control) != nullptr) {
             windowMenu->AddLabel(menu);
         }
     }
     menu->Add(std::move(addEntries));
+}
+
+void ExtendWindowContextMenu(QWidget* window, MenuEntries addEntries)
+{
+    MenuOfWindow(window)->Add(std::move(addEntries));
 }
 
 }  // namespace vortan

@@ -22,4 +22,9 @@ using MenuEntries = std::function<void(QMenu& menu)>;
 // `control` must already belong to its window.
 void ExtendContextMenu(QWidget* control, MenuEntries addEntries);
 
+// Entries of the window itself: a right click on its background (or on a
+// control without a menu of its own) shows them, and a keyboard request
+// that no control took lists them after the labels' submenus.
+void ExtendWindowContextMenu(QWidget* window, MenuEntries addEntries);
+
 }  // namespace vortan

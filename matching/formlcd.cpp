@@ -7,6 +7,8 @@
 #include "common/picture.h"
 #include "common/standardvalues.h"
 #include "matching/matching.h"
+#include "response/responsehost.h"
+#include "response/shownnetwork.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -95,6 +97,8 @@ TFormLCd::TFormLCd(const FieldContext& context) : context_(context)
                  EditC3, EditC4, EditL1a});
     EditF->setFocus();
 
+    // The schemes' response comes first in the result fields' own sections.
+    ResponseLink* response = AttachNetworkResponse(this, context_.dialogs, context_.separator);
     for (QLineEdit* field : {EditL1, EditL1a}) {
         AttachStandardValues(field, Quantity::Inductance, context_.separator);
     }
@@ -103,6 +107,8 @@ TFormLCd::TFormLCd(const FieldContext& context) : context_(context)
     }
 
     ConnectClick(Button1, this, &TFormLCd::Button1Click, context_.dialogs);
+    // after the handler, so that it sees each calculation's outcome
+    response->FollowClicks({Button1});
 }
 
 void TFormLCd::Button1Click()

@@ -7,6 +7,8 @@
 #include "common/standardvalues.h"
 #include "common/windowmanagement.h"
 #include "networks/networks.h"
+#include "response/responsehost.h"
+#include "response/shownnetwork.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +96,8 @@ TFormCLC::TFormCLC(const FieldContext& context) : context_(context)
     SetTabOrder({EditRi, EditRo, ButtonLC, ButtonCL, ButtonCLC, EditF, Button1, Button2});
     EditRi->setFocus();
 
+    // The network's response comes first in the element labels' menus.
+    ResponseLink* response = AttachNetworkResponse(this, context_.dialogs, context_.separator);
     // An element's label holds a capacitor or a coil, as its unit says.
     for (QLabel* label : {StaticText1, StaticText2, StaticText3}) {
         AttachStandardValuesByUnit(label, context_.separator);
@@ -104,6 +108,8 @@ TFormCLC::TFormCLC(const FieldContext& context) : context_(context)
     ConnectClick(ButtonCLC, this, &TFormCLC::ButtonCLCClick, context_.dialogs);
     ConnectClick(ButtonCL, this, &TFormCLC::ButtonCLClick, context_.dialogs);
     ConnectClick(Button2, this, &TFormCLC::Button2Click, context_.dialogs);
+    // after the handlers, so that it sees each calculation's outcome
+    response->FollowClicks({ButtonLC, ButtonCL, ButtonCLC});
 
     ResetValues();
 }

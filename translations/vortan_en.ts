@@ -28,6 +28,396 @@
     </message>
 </context>
 <context>
+    <name>vortan::ResponseLink</name>
+    <message>
+        <source>Charakterystyka sieci...</source>
+        <translation>Network response...</translation>
+    </message>
+    <message>
+        <source>Najpierw oblicz sieć.</source>
+        <translation>Calculate a network first.</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać modułu charakterystyki sieci.</source>
+        <translation>The network response module cannot be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>vortan::ResponseWindow</name>
+    <message>
+        <source>Charakterystyka sieci</source>
+        <translation>Network response</translation>
+    </message>
+    <message>
+        <source>Moc w obciążeniu [W]</source>
+        <translation>Power in the load [W]</translation>
+    </message>
+    <message>
+        <source>Dobroć własna cewki</source>
+        <translation>Unloaded Q of the coil</translation>
+    </message>
+    <message>
+        <source>Dobroć kondensatorów</source>
+        <translation>Capacitor Q</translation>
+    </message>
+    <message>
+        <source>Od [MHz]</source>
+        <translation>From [MHz]</translation>
+    </message>
+    <message>
+        <source>Do [MHz]</source>
+        <translation>To [MHz]</translation>
+    </message>
+    <message>
+        <source>&amp;Moc:</source>
+        <translation>&amp;Power:</translation>
+    </message>
+    <message>
+        <source>Q &amp;cewki:</source>
+        <translation>&amp;Coil Q:</translation>
+    </message>
+    <message>
+        <source>Q k&amp;ondensatorów:</source>
+        <translation>Capacit&amp;or Q:</translation>
+    </message>
+    <message>
+        <source>&amp;Od [MHz]:</source>
+        <translation>&amp;From [MHz]:</translation>
+    </message>
+    <message>
+        <source>&amp;Do [MHz]:</source>
+        <translation>&amp;To [MHz]:</translation>
+    </message>
+    <message>
+        <source>f [MHz]</source>
+        <translation>f [MHz]</translation>
+    </message>
+    <message>
+        <source>Transmisja do obciążenia [dB]</source>
+        <translation>Transmission to the load [dB]</translation>
+    </message>
+    <message>
+        <source>WFS (SWR) na wejściu</source>
+        <translation>Input SWR</translation>
+    </message>
+    <message>
+        <source>Wykres transmisji i WFS</source>
+        <translation>Plot of transmission and SWR</translation>
+    </message>
+    <message>
+        <source>Wariant</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Elementy</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>WFS przy f</source>
+        <translation>SWR at f</translation>
+    </message>
+    <message>
+        <source>A(2f) [dBc]</source>
+        <translation>A(2f) [dBc]</translation>
+    </message>
+    <message>
+        <source>A(3f) [dBc]</source>
+        <translation>A(3f) [dBc]</translation>
+    </message>
+    <message>
+        <source>Zapas 2f wobec granicy [dB]</source>
+        <translation>2f margin to the limit [dB]</translation>
+    </message>
+    <message>
+        <source>Porównanie wariantów</source>
+        <translation>Comparison of the variants</translation>
+    </message>
+    <message>
+        <source>Wykres &amp;PNG...</source>
+        <translation>Plot &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Wykres &amp;SVG...</source>
+        <translation>Plot &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>Przebieg &amp;CSV...</source>
+        <translation>Sweep &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj tabele</source>
+        <translation>&amp;Copy tables</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Rysunek SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tekst CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Wartości okna</source>
+        <translation>Window's values</translation>
+    </message>
+    <message>
+        <source>Dopasowanie dokładne</source>
+        <translation>Exact match</translation>
+    </message>
+    <message>
+        <source>Przy tym Q nie ma sieci PI dopasowanej dokładnie.</source>
+        <translation>No PI network matches exactly at this Q.</translation>
+    </message>
+    <message>
+        <source>Wartości okna, E12</source>
+        <translation>Window's values, E12</translation>
+    </message>
+    <message>
+        <source>Dokładne, E12</source>
+        <translation>Exact, E12</translation>
+    </message>
+    <message>
+        <source>Schemat 1</source>
+        <translation>Scheme 1</translation>
+    </message>
+    <message>
+        <source>C1 wychodzi ujemne: schematu 1 nie da się zbudować.</source>
+        <translation>C1 comes out negative: scheme 1 cannot be built.</translation>
+    </message>
+    <message>
+        <source>Schemat 2</source>
+        <translation>Scheme 2</translation>
+    </message>
+    <message>
+        <source>Schemat 2 nie ma rozwiązania.</source>
+        <translation>Scheme 2 has no solution.</translation>
+    </message>
+    <message>
+        <source>Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.</source>
+        <translation>Table: lossless parts, power in the load Ro. Efficiency and losses: with the Q entered. Harmonic limit: ITU Radio Regulations, Appendix 3: 43 + 10·log P dB or 50 dB, whichever is less strict.</translation>
+    </message>
+    <message>
+        <source>Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.</source>
+        <translation>Tank losses from its own Qo; power in the load Rl.</translation>
+    </message>
+    <message>
+        <source>: WFS</source>
+        <translation>: SWR</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych dla %1 W: %2 dBc</source>
+        <translation>Harmonic limit for %1 W: %2 dBc</translation>
+    </message>
+    <message>
+        <source>f, 2f ... 5f</source>
+        <translation>f, 2f ... 5f</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source> dBc</source>
+        <translation> dBc</translation>
+    </message>
+    <message>
+        <source>f: </source>
+        <translation>f: </translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>X [Ω]</source>
+        <translation>X [Ω]</translation>
+    </message>
+    <message>
+        <source>U sk. [V]</source>
+        <translation>U rms [V]</translation>
+    </message>
+    <message>
+        <source>U szczyt. [V]</source>
+        <translation>U peak [V]</translation>
+    </message>
+    <message>
+        <source>I sk. [A]</source>
+        <translation>I rms [A]</translation>
+    </message>
+    <message>
+        <source>Moc bierna [var]</source>
+        <translation>Reactive power [var]</translation>
+    </message>
+    <message>
+        <source>Elementy: %1</source>
+        <translation>Elements: %1</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Podsumowanie: %1</source>
+        <translation>Summary: %1</translation>
+    </message>
+    <message>
+        <source> pF</source>
+        <translation> pF</translation>
+    </message>
+    <message>
+        <source> uH</source>
+        <translation> uH</translation>
+    </message>
+    <message>
+        <source>Impedancja wejściowa przy f</source>
+        <translation>Input impedance at f</translation>
+    </message>
+    <message>
+        <source> Ω</source>
+        <translation> Ω</translation>
+    </message>
+    <message>
+        <source>WFS (SWR) względem źródła %1 Ω</source>
+        <translation>SWR against the %1 Ω source</translation>
+    </message>
+    <message>
+        <source>Straty niedopasowania</source>
+        <translation>Mismatch loss</translation>
+    </message>
+    <message>
+        <source>Transmisja przy f</source>
+        <translation>Transmission at f</translation>
+    </message>
+    <message>
+        <source>Harmoniczna %1f</source>
+        <translation>Harmonic %1f</translation>
+    </message>
+    <message>
+        <source>%1 dBc (granica %2 dBc, %3)</source>
+        <translation>%1 dBc (limit %2 dBc, %3)</translation>
+    </message>
+    <message>
+        <source>spełniona</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>brakuje %1 dB</source>
+        <translation>%1 dB short</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 … %2 MHz (%3 kHz)</source>
+        <translation>%1 … %2 MHz (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>, poza f</source>
+        <translation>, not at f</translation>
+    </message>
+    <message>
+        <source>Pasmo WFS ≤ %1</source>
+        <translation>Band with SWR ≤ %1</translation>
+    </message>
+    <message>
+        <source>Sprawność (Q cewki %1, kondensatorów %2)</source>
+        <translation>Efficiency (coil Q %1, capacitor Q %2)</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Moc tracona w cewce</source>
+        <translation>Power lost in the coil</translation>
+    </message>
+    <message>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source>Moc tracona w kondensatorach</source>
+        <translation>Power lost in the capacitors</translation>
+    </message>
+    <message>
+        <source>Pasmo −3 dB</source>
+        <translation>−3 dB bandwidth</translation>
+    </message>
+    <message>
+        <source>%1 MHz (żądane %2 MHz), %3 … %4 MHz</source>
+        <translation>%1 MHz (wanted %2 MHz), %3 … %4 MHz</translation>
+    </message>
+    <message>
+        <source>Rezonans (maksimum transmisji)</source>
+        <translation>Resonance (highest transmission)</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source>Napięcie obwodu (szczytowe)</source>
+        <translation>Tank voltage (peak)</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Prąd %1 (sk.)</source>
+        <translation>Current of %1 (rms)</translation>
+    </message>
+    <message>
+        <source> A</source>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source>Moc pobrana ze źródła</source>
+        <translation>Power taken from the source</translation>
+    </message>
+    <message>
+        <source>Porównanie</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>f = %1 MHz</source>
+        <translation>f = %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1: %2 dB, WFS %3</source>
+        <translation>%1: %2 dB, SWR %3</translation>
+    </message>
+    <message>
+        <source> [dB]</source>
+        <translation> [dB]</translation>
+    </message>
+    <message>
+        <source> WFS</source>
+        <translation> SWR</translation>
+    </message>
+    <message>
+        <source> Re Zwe [Ω]</source>
+        <translation> Re Zin [Ω]</translation>
+    </message>
+    <message>
+        <source> Im Zwe [Ω]</source>
+        <translation> Im Zin [Ω]</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation>Could not save the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>vortan::StandardValues</name>
     <message>
         <source>%1: %2 (%3 %)</source>
@@ -754,7 +1144,7 @@
     </message>
     <message>
         <source>Drut: około %1 mm (uzwojenie %2 mm bez grubości drutu i %3 mm na wyprowadzenia)</source>
-        <translation>Wire: about %1 mm (winding %2 mm without the wire's thickness and %3 mm for the leads)</translation>
+        <translation>Wire: about %1 mm (winding %2 mm without the wire&apos;s thickness and %3 mm for the leads)</translation>
     </message>
     <message>
         <source>Drut: najwyżej około %1 mm (uzwojenie %2 mm drutem %3 mm i %4 mm na wyprowadzenia)</source>

@@ -24,6 +24,8 @@ using testing::Texts;
 using FormCLCValues = testing::MenuTest<TFormCLC>;
 
 const QString Kopiuj = QStringLiteral("&Kopiuj");
+// the window's own entry, which the labels' menus also start with
+const QString NetworkResponse = QStringLiteral("Charakterystyka sieci...");
 
 TEST_F(FormCLCValues, CapacitorOfThePiNetwork)
 {
@@ -98,8 +100,8 @@ TEST_F(FormCLCValues, NoValueBeforeACalculation)
 {
     QMenu* menu = testing::RightClick(form.StaticText1);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Lines(menu),
-              QStringList({Kopiuj, "-", "(Wartości znormalizowane: brak wartości)"}));
+    EXPECT_EQ(Lines(menu), QStringList({Kopiuj, "-", "(" + NetworkResponse + ")", "-",
+                                        "(Wartości znormalizowane: brak wartości)"}));
     EXPECT_TRUE(testing::HintOf(form.StaticText1).isEmpty());
 }
 
@@ -112,7 +114,8 @@ TEST_F(FormCLCValues, KeyboardReachesTheLabels)
     for (auto open : {testing::PressMenuKey, testing::PressShiftF10}) {
         QMenu* menu = open(&form);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(Lines(menu), QStringList({"1676,2pF", "3,14uH", "838,1pF"}));
+        EXPECT_EQ(Lines(menu),
+                  QStringList({"1676,2pF", "3,14uH", "838,1pF", "-", NetworkResponse}));
         testing::CloseMenus();
     }
 
@@ -125,7 +128,8 @@ TEST_F(FormCLCValues, KeyboardReachesTheLabels)
     // an L network hides the input side
     Click(&form, "ButtonLC");
     form.ButtonLC->setFocus();
-    EXPECT_EQ(Lines(testing::PressShiftF10(&form)), QStringList({"3,63uH", "362,9pF"}));
+    EXPECT_EQ(Lines(testing::PressShiftF10(&form)),
+              QStringList({"3,63uH", "362,9pF", "-", NetworkResponse}));
 }
 
 TEST_F(FormCLCValues, FieldsKeepTheirOwnMenu)

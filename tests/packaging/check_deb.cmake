@@ -30,6 +30,7 @@ expect_field(Depends "libqt6widgets6")
 expect_field(Depends "libqt6gui6")
 expect_field(Depends "libqt6core6")
 expect_field(Depends "qt6-qpa-plugins")
+expect_field(Depends "libqt6charts6")
 expect_field(Recommends "fonts-wine")
 expect_field(Recommends "fonts-liberation")
 
@@ -49,4 +50,12 @@ foreach(path
     message(FATAL_ERROR "the package lacks /usr/${path}:\n${files}")
   endif()
 endforeach()
+# the response window's module, in the program's library folder
+if(NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
+  message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
+endif()
+# the response window's module, in the program's library folder
+if(NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
+  message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
+endif()
 file(REMOVE_RECURSE ${out})

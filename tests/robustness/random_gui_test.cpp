@@ -24,6 +24,7 @@
 #include "networks/forminfo.h"
 #include "resonance/formcores.h"
 #include "resonance/formlc.h"
+#include "response/responsehost.h"
 #include "support/menus.h"
 #include "support/recorder.h"
 
@@ -1069,6 +1070,14 @@ protected:
             ASSERT_NE(FindCatalogue(), nullptr);
             EXPECT_TRUE(cores->isVisible()) << "the catalogue does not open";
             coresOpen = true;
+        } else if (entryText == ResponseLink::EntryText()) {
+            // offered only while the window shows a network: the response
+            // window opens for it; closed again, the walk goes on as before
+            const auto* link = control->window()->findChild<ResponseLink*>();
+            ASSERT_NE(link, nullptr);
+            ASSERT_NE(link->Window(), nullptr);
+            EXPECT_TRUE(link->Window()->isVisible()) << "the network response does not open";
+            link->Window()->close();
         } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
             s.free.insert(NameOf(control));  // undo, paste, delete...
         } else {

@@ -1,0 +1,833 @@
+#include "response/responsewindow.h"
+
+#include "analysis/design.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vortan {
+
+namespace {
+
+constexpr int kSweepPoints = 600;
+constexpr int kCopyRole = Qt::UserRole;
+const double kSqrt2 = std::numbers::sqrt2;
+
+const QColor kColours[] = {QColor(0x1f, 0x4e, 0xb4), QColor(0xc0, 0x39, 0x2b),
+                           QColor(0x1f, 0x4e, 0xb4), QColor(0xc0, 0x39, 0x2b),
+                           QColor(0x2e, 0x8b, 0x3e)};
+
+QColor Colour(std::size_t design)
+{
+    return kColours[design % std::size(kColours)];
+}
+
+// The chart view that tells what lies under the pointer.
+class HoverView final : public QChartView {
+public:
+    HoverView(QChart* chart, ResponseWindow* window, QLabel* status)
+        : QChartView(chart), window_(window), status_(status)
+    {
+        setMouseTracking(true);
+        setRenderHint(QPainter::Antialiasing);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        QChartView::mouseMoveEvent(event);
+        const QPointF at = chart()->mapToValue(event->position());
+        if (!chart()->plotArea().contains(event->position()) || !(at.x() > 0)) {
+            return;
+        }
+        const QString text = window_->HoverText(at.x());
+        status_->setText(text);
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
+    }
+
+private:
+    ResponseWindow* window_;
+    QLabel* status_;
+};
+
+QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
+                        const QLocale& locale)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setLocale(locale);
+    box->setRange(min, max);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    box->setKeyboardTracking(false);
+    box->setAccelerated(true);
+    return box;
+}
+
+QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& name)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setAccessibleName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    table->setTabKeyNavigation(false);
+    // a value copies as the fields read it, the way the standard-value menu copies
+    const auto copyCell = [table] {
+        if (const QTableWidgetItem* item = table->currentItem()) {
+            const QVariant copied = item->data(kCopyRole);
+            QApplication::clipboard()->setText(copied.isValid() ? copied.toString()
+                                                                : item->text());
+        }
+    };
+    QObject::connect(new QShortcut(QKeySequence::Copy, table, nullptr, nullptr,
+                                   Qt::WidgetShortcut),
+                     &QShortcut::activated, table, copyCell);
+    QObject::connect(table, &QWidget::customContextMenuRequested, table,
+                     [table, copyCell](const QPoint& at) {
+                         QTableWidgetItem* item = table->itemAt(at);
+                         if (item == nullptr) {
+                             return;
+                         }
+                         table->setCurrentItem(item);
+                         QMenu menu(table);
+                         QAction* copy = menu.addAction(
+                             QCoreApplication::translate("vortan::ContextMenu", "&Kopiuj"));
+                         const QVariant copied = item->data(kCopyRole);
+                         copy->setToolTip(copied.isValid() ? copied.toString() : item->text());
+                         menu.setToolTipsVisible(true);
+                         QObject::connect(copy, &QAction::triggered, table, copyCell);
+                         menu.exec(table->viewport()->mapToGlobal(at));
+                     });
+    return table;
+}
+
+QString TableText(const QTableWidget* table)
+{
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        header << table->horizontalHeaderItem(c)->text();
+    }
+    lines << header.join(QLatin1Char('\t'));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            row << (item != nullptr ? item->text() : QString());
+        }
+        lines << row.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool IsCapacitor(const Element& e)
+{
+    return e.part == Part::Capacitor;
+}
+
+}  // namespace
+
+ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
+{
+    setObjectName(QStringLiteral("FormResponse"));
+    setWindowTitle(tr("Charakterystyka sieci"));
+    resize(900, 760);
+
+    const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
+    power_ = SpinBox(this, 0.001, 100000, 1, 100, locale);
+    power_->setSuffix(QStringLiteral(" W"));
+    power_->setAccessibleName(tr("Moc w obciążeniu [W]"));
+    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale);
+    coilQ_->setAccessibleName(tr("Dobroć własna cewki"));
+    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale);
+    capacitorQ_->setAccessibleName(tr("Dobroć kondensatorów"));
+    from_ = SpinBox(this, 0.001, 10000, 3, 1, locale);
+    from_->setAccessibleName(tr("Od [MHz]"));
+    to_ = SpinBox(this, 0.001, 10000, 3, 10, locale);
+    to_->setAccessibleName(tr("Do [MHz]"));
+
+    auto* inputs = new QHBoxLayout;
+    const auto add = [&](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        inputs->addWidget(label);
+        inputs->addWidget(field);
+        return label;
+    };
+    add(tr("&Moc:"), power_);
+    qLabel_ = add(tr("Q &cewki:"), coilQ_);
+    add(tr("Q k&ondensatorów:"), capacitorQ_);
+    add(tr("&Od [MHz]:"), from_);
+    add(tr("&Do [MHz]:"), to_);
+    inputs->addStretch();
+
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    axisF_ = new QLogValueAxis;
+    axisF_->setBase(10);
+    axisF_->setLabelFormat(QStringLiteral("%g"));
+    axisF_->setTitleText(tr("f [MHz]"));
+    axisF_->setMinorTickCount(8);
+    axisDb_ = new QValueAxis;
+    axisDb_->setTitleText(tr("Transmisja do obciążenia [dB]"));
+    axisSwr_ = new QValueAxis;
+    axisSwr_->setTitleText(tr("WFS (SWR) na wejściu"));
+    axisSwr_->setRange(1, 5);
+    chart_->addAxis(axisF_, Qt::AlignBottom);
+    chart_->addAxis(axisDb_, Qt::AlignLeft);
+    chart_->addAxis(axisSwr_, Qt::AlignRight);
+
+    hover_ = new QLabel(this);
+    hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view_ = new HoverView(chart_, this, hover_);
+    view_->setAccessibleName(tr("Wykres transmisji i WFS"));
+    view_->setMinimumHeight(300);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarkerLabels(); });
+
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+
+    tabs_ = new QTabWidget(this);
+    comparison_ = Table(this, {tr("Wariant"), tr("Elementy"), tr("WFS przy f"), tr("A(2f) [dBc]"),
+                               tr("A(3f) [dBc]"), tr("Zapas 2f wobec granicy [dB]")},
+                        tr("Porównanie wariantów"));
+
+    auto* png = new QPushButton(tr("Wykres &PNG..."), this);
+    auto* svg = new QPushButton(tr("Wykres &SVG..."), this);
+    auto* csv = new QPushButton(tr("Przebieg &CSV..."), this);
+    auto* copy = new QPushButton(tr("&Kopiuj tabele"), this);
+    connect(png, &QPushButton::clicked, this, [this] {
+        ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"), &ResponseWindow::SavePng);
+    });
+    connect(svg, &QPushButton::clicked, this, [this] {
+        ExportWithDialog(tr("Rysunek SVG (*.svg)"), QStringLiteral("svg"), &ResponseWindow::SaveSvg);
+    });
+    connect(csv, &QPushButton::clicked, this, [this] {
+        ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"), &ResponseWindow::SaveCsv);
+    });
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(TablesText()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(png);
+    buttons->addWidget(svg);
+    buttons->addWidget(csv);
+    buttons->addWidget(copy);
+    buttons->addStretch();
+
+    auto* lower = new QWidget(this);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(note_);
+    lowerLayout->addWidget(tabs_);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(view_);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(hover_);
+    layout->addLayout(buttons);
+
+    for (QDoubleSpinBox* box : {power_, coilQ_, capacitorQ_, from_, to_}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!updating_) {
+                Recalculate();
+            }
+        });
+    }
+}
+
+QString ResponseWindow::Number(double value, int decimals) const
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (separator_ != u'.') {
+        text.replace(QLatin1Char('.'), QChar(separator_));
+    }
+    return text;
+}
+
+void ResponseWindow::SetCase(const NetworkCase& networkCase)
+{
+    case_ = networkCase;
+    updating_ = true;
+    const double fMHz = case_.f / 1e6;
+    from_->setValue(fMHz / 4);
+    to_->setValue(fMHz * 5);
+    const bool tank = case_.kind == NetworkCase::Kind::Tank;
+    coilQ_->setEnabled(!tank);
+    capacitorQ_->setEnabled(!tank);
+    updating_ = false;
+    Recalculate();
+}
+
+void ResponseWindow::SetPower(double watts)
+{
+    power_->setValue(watts);
+}
+
+void ResponseWindow::SetRange(double fromMHz, double toMHz)
+{
+    updating_ = true;
+    from_->setValue(fromMHz);
+    to_->setValue(toMHz);
+    updating_ = false;
+    Recalculate();
+}
+
+void ResponseWindow::BuildDesigns()
+{
+    designs_.clear();
+    const PartQ q{coilQ_->value(), capacitorQ_->value()};
+    const double Ri = case_.Ri;
+    const double Ro = case_.Ro;
+    QStringList notes;
+    switch (case_.kind) {
+    case NetworkCase::Kind::Pi: {
+        designs_.push_back({tr("Wartości okna"), PiLadder(case_.pi, Ri, Ro), PiLadder(case_.pi, Ri, Ro, q)});
+        const std::optional<PiValues> exact = ExactPi(Ri, Ro, case_.loadedQ, case_.f);
+        if (exact) {
+            designs_.push_back({tr("Dopasowanie dokładne"), PiLadder(*exact, Ri, Ro),
+                                PiLadder(*exact, Ri, Ro, q)});
+        } else {
+            notes << tr("Przy tym Q nie ma sieci PI dopasowanej dokładnie.");
+        }
+        const PiValues e12 = NearestE12(case_.pi);
+        designs_.push_back({tr("Wartości okna, E12"), PiLadder(e12, Ri, Ro), PiLadder(e12, Ri, Ro, q), true});
+        if (exact) {
+            const PiValues exactE12 = NearestE12(*exact);
+            designs_.push_back({tr("Dokładne, E12"), PiLadder(exactE12, Ri, Ro),
+                                PiLadder(exactE12, Ri, Ro, q), true});
+        }
+        break;
+    }
+    case NetworkCase::Kind::L: {
+        designs_.push_back({tr("Wartości okna"), LLadder(case_.l, Ri, Ro), LLadder(case_.l, Ri, Ro, q)});
+        const std::optional<LValues> exact = ExactL(Ri, Ro, case_.l.filter, case_.f);
+        if (exact) {
+            designs_.push_back({tr("Dopasowanie dokładne"), LLadder(*exact, Ri, Ro),
+                                LLadder(*exact, Ri, Ro, q)});
+        }
+        const LValues e12 = NearestE12(case_.l);
+        designs_.push_back({tr("Wartości okna, E12"), LLadder(e12, Ri, Ro), LLadder(e12, Ri, Ro, q), true});
+        if (exact) {
+            const LValues exactE12 = NearestE12(*exact);
+            designs_.push_back({tr("Dokładne, E12"), LLadder(exactE12, Ri, Ro),
+                                LLadder(exactE12, Ri, Ro, q), true});
+        }
+        break;
+    }
+    case NetworkCase::Kind::Tank: {
+        if (case_.C1 >= 0) {
+            const Ladder one = SeriesCLadder(case_.tank, case_.L1, case_.C1, case_.C2);
+            designs_.push_back({tr("Schemat 1"), one, one});
+        } else {
+            notes << tr("C1 wychodzi ujemne: schematu 1 nie da się zbudować.");
+        }
+        if (case_.dividerSolved) {
+            const Ladder two = DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4);
+            designs_.push_back({tr("Schemat 2"), two, two});
+        } else {
+            notes << tr("Schemat 2 nie ma rozwiązania.");
+        }
+        break;
+    }
+    }
+    if (case_.kind != NetworkCase::Kind::Tank) {
+        notes << tr("Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z "
+                    "podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny "
+                    "ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.");
+    } else {
+        notes << tr("Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.");
+    }
+    note_->setText(notes.join(QLatin1Char(' ')));
+}
+
+QString ResponseWindow::Harmonic(const Design& design, int k) const
+{
+    const double carrier = Analyse(design.ideal, case_.f).gainDb;
+    const double dBc = Analyse(design.ideal, k * case_.f).gainDb - carrier;
+    return Number(dBc, 1).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+void ResponseWindow::Recalculate()
+{
+    if (!(case_.f > 0)) {
+        return;
+    }
+    BuildDesigns();
+    double from = from_->value() * 1e6;
+    double to = to_->value() * 1e6;
+    if (!(to > from)) {
+        to = from * 20;
+    }
+    sweepF_ = LogFrequencies(from, to, kSweepPoints);
+    sweeps_.clear();
+    for (const Design& d : designs_) {
+        sweeps_.push_back(Sweep(d.ideal, sweepF_));
+    }
+    FillPlot();
+    FillTables();
+}
+
+void ResponseWindow::FillPlot()
+{
+    for (QGraphicsSimpleTextItem* label : markerLabels_) {
+        delete label;
+    }
+    markerLabels_.clear();
+    markerPoints_.clear();
+    chart_->removeAllSeries();
+    axisF_->setRange(sweepF_.front() / 1e6, sweepF_.back() / 1e6);
+
+    double lowest = 0;
+    for (std::size_t d = 0; d < designs_.size(); ++d) {
+        auto* gain = new QLineSeries;
+        gain->setName(designs_[d].name);
+        auto* swr = new QLineSeries;
+        swr->setName(designs_[d].name + tr(": WFS"));
+        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
+            const Response& r = sweeps_[d][i];
+            gain->append(sweepF_[i] / 1e6, r.gainDb);
+            swr->append(sweepF_[i] / 1e6, std::min(r.swr, 100.0));
+            lowest = std::min(lowest, r.gainDb);
+        }
+        QPen pen(Colour(d), 2);
+        pen.setStyle(designs_[d].standard ? Qt::DashLine : Qt::SolidLine);
+        gain->setPen(pen);
+        pen.setWidthF(1);
+        pen.setStyle(designs_[d].standard ? Qt::DashDotLine : Qt::DotLine);
+        swr->setPen(pen);
+        for (QLineSeries* s : {gain, swr}) {
+            chart_->addSeries(s);
+            s->attachAxis(axisF_);
+        }
+        gain->attachAxis(axisDb_);
+        swr->attachAxis(axisSwr_);
+    }
+    const double floor = std::max(std::floor(lowest / 10) * 10, -120.0);
+    axisDb_->setRange(floor, 5);
+    axisDb_->setTickCount(static_cast<int>((5 - floor) / 5) % 2 == 1 ? 6 : 7);
+
+    if (designs_.empty()) {
+        return;
+    }
+    // the harmonic limit below the carrier of the first network, over the harmonics
+    const double carrier = Analyse(designs_[0].ideal, case_.f).gainDb;
+    const double limit = HarmonicLimitDb(power_->value());
+    if (case_.kind != NetworkCase::Kind::Tank) {
+        auto* line = new QLineSeries;
+        line->setName(tr("Granica harmonicznych dla %1 W: %2 dBc")
+                          .arg(Number(power_->value(), 0), Number(-limit, 1).replace(
+                                                                 QLatin1Char('-'), QChar(0x2212))));
+        QPen pen(QColor(0x80, 0x80, 0x80), 2);
+        line->setPen(pen);
+        const double start = std::max(1.5 * case_.f, sweepF_.front()) / 1e6;
+        if (start < sweepF_.back() / 1e6) {
+            line->append(start, carrier - limit);
+            line->append(sweepF_.back() / 1e6, carrier - limit);
+        }
+        chart_->addSeries(line);
+        line->attachAxis(axisF_);
+        line->attachAxis(axisDb_);
+    }
+    // markers at f and its harmonics on the first network's curve
+    auto* markers = new QScatterSeries;
+    markers->setName(tr("f, 2f ... 5f"));
+    markers->setMarkerSize(8);
+    markers->setColor(Colour(0));
+    for (int k = 1; k <= 5; ++k) {
+        const double f = k * case_.f;
+        if (f < sweepF_.front() || f > sweepF_.back()) {
+            continue;
+        }
+        const double g = Analyse(designs_[0].ideal, f).gainDb;
+        markers->append(f / 1e6, g);
+        const QString value = k == 1 ? Number(g, 2) + tr(" dB")
+                                     : Number(g - carrier, 1) + tr(" dBc");
+        auto* label = new QGraphicsSimpleTextItem(
+            (k == 1 ? tr("f: ") : QStringLiteral("%1f: ").arg(k)) +
+                QString(value).replace(QLatin1Char('-'), QChar(0x2212)),
+            chart_);
+        label->setZValue(20);
+        markerLabels_.push_back(label);
+        markerPoints_.emplace_back(f / 1e6, g);
+    }
+    chart_->addSeries(markers);
+    markers->attachAxis(axisF_);
+    markers->attachAxis(axisDb_);
+    PlaceMarkerLabels();
+}
+
+void ResponseWindow::PlaceMarkerLabels()
+{
+    const QList<QAbstractSeries*> all = chart_->series();
+    if (all.isEmpty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < markerLabels_.size(); ++i) {
+        const QPointF at = chart_->mapToPosition(markerPoints_[i], all.front());
+        markerLabels_[i]->setPos(at + QPointF(6, i % 2 == 0 ? -18 : 4));
+    }
+}
+
+void ResponseWindow::FillTables()
+{
+    const int current = tabs_->currentIndex();
+    // the pages of the last networks go; the comparison table stays
+    while (tabs_->count() > 0) {
+        QWidget* page = tabs_->widget(0);
+        tabs_->removeTab(0);
+        if (page != comparison_) {
+            delete page;
+        }
+    }
+    elementTables_.clear();
+    summaryTables_.clear();
+    const double watts = power_->value();
+    const double limit = HarmonicLimitDb(watts);
+    const bool tank = case_.kind == NetworkCase::Kind::Tank;
+    const auto minus = [](QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); };
+    const auto item = [](const QString& text, const QString& copied = QString()) {
+        auto* cell = new QTableWidgetItem(text);
+        if (!copied.isEmpty()) {
+            cell->setData(kCopyRole, copied);
+        }
+        return cell;
+    };
+
+    comparison_->setRowCount(static_cast<int>(designs_.size()));
+    for (std::size_t d = 0; d < designs_.size(); ++d) {
+        const Design& design = designs_[d];
+        const Response at = Analyse(design.ideal, case_.f);
+        const Response p = AtLoadPower(at, design.ideal.load, watts);
+
+        auto* page = new QWidget(tabs_);
+        auto* layout = new QVBoxLayout(page);
+        QTableWidget* elements = Table(
+            page,
+            {tr("Element"), tr("Wartość"), tr("X [Ω]"), tr("U sk. [V]"), tr("U szczyt. [V]"),
+             tr("I sk. [A]"), tr("Moc bierna [var]")},
+            tr("Elementy: %1").arg(design.name));
+        QTableWidget* summary =
+            Table(page, {tr("Wielkość"), tr("Wartość")}, tr("Podsumowanie: %1").arg(design.name));
+        layout->addWidget(elements, 3);
+        layout->addWidget(summary, 4);
+
+        QStringList values;
+        elements->setRowCount(static_cast<int>(design.ideal.elements.size()));
+        for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
+            const Element& part = design.ideal.elements[e];
+            const ElementState& s = p.elements[e];
+            const bool capacitor = IsCapacitor(part);
+            const QString number = capacitor ? Number(part.value * 1e12, 1) : Number(part.value * 1e6, 2);
+            const QString value = number + (capacitor ? tr(" pF") : tr(" uH"));
+            values << QString::fromStdString(part.name) + QLatin1Char(' ') + value;
+            const int row = static_cast<int>(e);
+            const double V = std::abs(s.V);
+            const double I = std::abs(s.I);
+            elements->setItem(row, 0, item(QString::fromStdString(part.name)));
+            elements->setItem(row, 1, item(value, number));
+            elements->setItem(row, 2, item(Number(std::abs(s.Z.imag()), 2), Number(std::abs(s.Z.imag()), 2)));
+            elements->setItem(row, 3, item(Number(V, 1), Number(V, 1)));
+            elements->setItem(row, 4, item(Number(V * kSqrt2, 1), Number(V * kSqrt2, 1)));
+            elements->setItem(row, 5, item(Number(I, 2), Number(I, 2)));
+            elements->setItem(row, 6, item(Number(std::abs(s.Reactive()), 0), Number(std::abs(s.Reactive()), 0)));
+        }
+
+        std::vector<std::pair<QString, QString>> rows;
+        const QString sign = at.Zin.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
+        rows.emplace_back(tr("Impedancja wejściowa przy f"),
+                          Number(at.Zin.real(), 2) + sign + Number(std::abs(at.Zin.imag()), 2) + tr(" Ω"));
+        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.ideal.source, 0)),
+                          Number(at.swr, 2));
+        rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.ideal.source), 2) + tr(" dB"));
+        rows.emplace_back(tr("Transmisja przy f"), minus(Number(at.gainDb, 2)) + tr(" dB"));
+        if (!tank) {
+            for (int k = 2; k <= 5; ++k) {
+                const double dBc = Analyse(design.ideal, k * case_.f).gainDb - at.gainDb;
+                rows.emplace_back(tr("Harmoniczna %1f").arg(k),
+                                  tr("%1 dBc (granica %2 dBc, %3)")
+                                      .arg(minus(Number(dBc, 1)), minus(Number(-limit, 1)),
+                                           -dBc >= limit
+                                               ? tr("spełniona")
+                                               : tr("brakuje %1 dB").arg(Number(limit + dBc, 1))));
+            }
+            for (double s : {1.5, 2.0}) {
+                const Band band = SwrBand(design.ideal, case_.f, s);
+                QString text = tr("brak");
+                if (band.found) {
+                    text = tr("%1 … %2 MHz (%3 kHz)")
+                               .arg(Number(band.low / 1e6, 3), Number(band.high / 1e6, 3),
+                                    Number(band.Width() / 1e3, 0));
+                    if (!band.containsF) {
+                        text += tr(", poza f");
+                    }
+                }
+                rows.emplace_back(tr("Pasmo WFS ≤ %1").arg(Number(s, 1)), text);
+            }
+            const Response lossy = AtLoadPower(Analyse(design.lossy, case_.f), design.lossy.load, watts);
+            double coilLoss = 0;
+            double capacitorLoss = 0;
+            for (std::size_t e = 0; e < design.lossy.elements.size(); ++e) {
+                (IsCapacitor(design.lossy.elements[e]) ? capacitorLoss : coilLoss) +=
+                    lossy.elements[e].Loss();
+            }
+            rows.emplace_back(tr("Sprawność (Q cewki %1, kondensatorów %2)")
+                                  .arg(Number(coilQ_->value(), 0), Number(capacitorQ_->value(), 0)),
+                              Number(100 * watts / lossy.InputPower(), 1) + tr(" %"));
+            rows.emplace_back(tr("Moc tracona w cewce"), Number(coilLoss, 2) + tr(" W"));
+            rows.emplace_back(tr("Moc tracona w kondensatorach"), Number(capacitorLoss, 2) + tr(" W"));
+        } else {
+            const PeakBand band = MinusThreeDbBand(design.ideal, case_.f);
+            rows.emplace_back(tr("Pasmo −3 dB"),
+                              band.found ? tr("%1 MHz (żądane %2 MHz), %3 … %4 MHz")
+                                               .arg(Number(band.Width() / 1e6, 3),
+                                                    Number(case_.wantedBandwidth / 1e6, 3),
+                                                    Number(band.low / 1e6, 3),
+                                                    Number(band.high / 1e6, 3))
+                                         : tr("brak"));
+            rows.emplace_back(tr("Rezonans (maksimum transmisji)"),
+                              band.found ? Number(band.peak / 1e6, 4) + tr(" MHz") : tr("brak"));
+            for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
+                const std::string& name = design.ideal.elements[e].name;
+                if (name == "L1") {
+                    rows.emplace_back(tr("Napięcie obwodu (szczytowe)"),
+                                      Number(std::abs(p.elements[e].V) * kSqrt2, 1) + tr(" V"));
+                } else if (name == "C2" || name == "C3" || name == "C4") {
+                    rows.emplace_back(tr("Prąd %1 (sk.)").arg(QString::fromStdString(name)),
+                                      Number(std::abs(p.elements[e].I), 3) + tr(" A"));
+                }
+            }
+            rows.emplace_back(tr("Moc pobrana ze źródła"), Number(p.InputPower(), 1) + tr(" W"));
+        }
+        summary->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            summary->setItem(static_cast<int>(r), 0, item(rows[r].first));
+            summary->setItem(static_cast<int>(r), 1, item(rows[r].second));
+        }
+        elementTables_.push_back(elements);
+        summaryTables_.push_back(summary);
+        tabs_->addTab(page, design.name);
+
+        const int row = static_cast<int>(d);
+        comparison_->setItem(row, 0, item(design.name));
+        comparison_->setItem(row, 1, item(values.join(QStringLiteral(", "))));
+        comparison_->setItem(row, 2, item(Number(at.swr, 2)));
+        comparison_->setItem(row, 3, item(tank ? QString() : Harmonic(design, 2)));
+        comparison_->setItem(row, 4, item(tank ? QString() : Harmonic(design, 3)));
+        const double margin = limit + (Analyse(design.ideal, 2 * case_.f).gainDb - at.gainDb);
+        comparison_->setItem(row, 5, item(tank ? QString() : minus(Number(-margin, 1))));
+    }
+    tabs_->addTab(comparison_, tr("Porównanie"));
+    if (current >= 0 && current < tabs_->count()) {
+        tabs_->setCurrentIndex(current);
+    }
+}
+
+QTableWidget* ResponseWindow::ElementTable(int design) const
+{
+    return elementTables_.at(static_cast<std::size_t>(design));
+}
+
+QTableWidget* ResponseWindow::SummaryTable(int design) const
+{
+    return summaryTables_.at(static_cast<std::size_t>(design));
+}
+
+QString ResponseWindow::HoverText(double fMHz) const
+{
+    QStringList parts;
+    parts << tr("f = %1 MHz").arg(Number(fMHz, 3));
+    for (const Design& d : designs_) {
+        const Response r = Analyse(d.ideal, fMHz * 1e6);
+        parts << tr("%1: %2 dB, WFS %3")
+                     .arg(d.name, Number(r.gainDb, 1).replace(QLatin1Char('-'), QChar(0x2212)),
+                          Number(r.swr, 2));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QString ResponseWindow::TablesText() const
+{
+    QStringList parts;
+    for (std::size_t d = 0; d < designs_.size(); ++d) {
+        parts << designs_[d].name << TableText(elementTables_[d]) << TableText(summaryTables_[d])
+              << QString();
+    }
+    parts << tr("Porównanie") << TableText(comparison_);
+    return parts.join(QLatin1Char('\n'));
+}
+
+bool ResponseWindow::SavePng(const QString& path) const
+{
+    return view_->grab().save(path, "PNG");
+}
+
+bool ResponseWindow::SaveCsv(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        return false;
+    }
+    // a comma separator puts the columns apart with semicolons, as
+    // spreadsheets set to that separator expect
+    const QChar columns = separator_ == u',' ? QLatin1Char(';') : QLatin1Char(',');
+    QTextStream out(&file);
+    QStringList header{tr("f [MHz]")};
+    for (const Design& d : designs_) {
+        header << d.name + tr(" [dB]") << d.name + tr(" WFS") << d.name + tr(" Re Zwe [Ω]")
+               << d.name + tr(" Im Zwe [Ω]");
+    }
+    out << header.join(columns) << '\n';
+    for (std::size_t i = 0; i < sweepF_.size(); ++i) {
+        QStringList row{Number(sweepF_[i] / 1e6, 6)};
+        for (std::size_t d = 0; d < designs_.size(); ++d) {
+            const Response& r = sweeps_[d][i];
+            row << Number(r.gainDb, 4) << Number(r.swr, 4) << Number(r.Zin.real(), 4)
+                << Number(r.Zin.imag(), 4);
+        }
+        out << row.join(columns) << '\n';
+    }
+    return out.status() == QTextStream::Ok;
+}
+
+void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix,
+                                      bool (ResponseWindow::*save)(const QString&) const)
+{
+    QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) {
+        path += QLatin1Char('.') + suffix;
+    }
+    if (!(this->*save)(path)) {
+        hover_->setText(tr("Nie udało się zapisać pliku %1.").arg(path));
+    }
+}
+
+}  // namespace vortan
+
+namespace vortan {
+
+bool ResponseWindow::SaveSvg(const QString& path) const
+{
+    // The plot drawn afresh as vector lines: Qt's SVG writer is a module of
+    // its own, and the curves are all there is to it.
+    constexpr double W = 900, H = 520, left = 70, right = 20, top = 20, bottom = 60;
+    const double f0 = std::log10(sweepF_.front());
+    const double f1 = std::log10(sweepF_.back());
+    const double yMin = axisDb_->min();
+    const double yMax = axisDb_->max();
+    const auto X = [&](double f) { return left + (std::log10(f) - f0) / (f1 - f0) * (W - left - right); };
+    const auto Y = [&](double dB) {
+        return top + (yMax - std::clamp(dB, yMin, yMax)) / (yMax - yMin) * (H - top - bottom);
+    };
+    const auto text = [](QString s) {
+        return s.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    };
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
+        << "\" viewBox=\"0 0 " << W << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
+        << "<title>" << text(windowTitle()) << "</title>\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    // grid: decades and their 2 and 5, every 10 dB
+    for (double decade = std::pow(10, std::floor(f0)); decade <= sweepF_.back(); decade *= 10) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double f = decade * m;
+            if (f < sweepF_.front() || f > sweepF_.back()) {
+                continue;
+            }
+            out << "<line x1=\"" << X(f) << "\" y1=\"" << top << "\" x2=\"" << X(f) << "\" y2=\""
+                << H - bottom << "\" stroke=\"#ddd\"/>\n"
+                << "<text x=\"" << X(f) << "\" y=\"" << H - bottom + 16
+                << "\" text-anchor=\"middle\">" << Number(f / 1e6, f < 1e6 ? 2 : 0) << "</text>\n";
+        }
+    }
+    for (double dB = std::ceil(yMin / 10) * 10; dB <= yMax; dB += 10) {
+        out << "<line x1=\"" << left << "\" y1=\"" << Y(dB) << "\" x2=\"" << W - right << "\" y2=\""
+            << Y(dB) << "\" stroke=\"#ddd\"/>\n"
+            << "<text x=\"" << left - 6 << "\" y=\"" << Y(dB) + 4 << "\" text-anchor=\"end\">"
+            << Number(dB, 0).replace(QLatin1Char('-'), QChar(0x2212)) << "</text>\n";
+    }
+    out << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << W - left - right
+        << "\" height=\"" << H - top - bottom << "\" fill=\"none\" stroke=\"black\"/>\n"
+        << "<text x=\"" << (W + left - right) / 2 << "\" y=\"" << H - 20 << "\" text-anchor=\"middle\">"
+        << text(axisF_->titleText()) << "</text>\n"
+        << "<text transform=\"translate(18 " << (H - bottom + top) / 2
+        << ") rotate(-90)\" text-anchor=\"middle\">" << text(axisDb_->titleText()) << "</text>\n";
+    for (std::size_t d = 0; d < designs_.size(); ++d) {
+        out << "<polyline fill=\"none\" stroke=\"" << Colour(d).name() << "\" stroke-width=\"2\""
+            << (designs_[d].standard ? " stroke-dasharray=\"8 4\"" : "") << " points=\"";
+        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
+            out << X(sweepF_[i]) << ',' << Y(sweeps_[d][i].gainDb) << ' ';
+        }
+        out << "\"><title>" << text(designs_[d].name) << "</title></polyline>\n"
+            << "<text x=\"" << W - right - 8 << "\" y=\"" << top + 16 * (d + 1)
+            << "\" text-anchor=\"end\" fill=\"" << Colour(d).name() << "\">" << text(designs_[d].name)
+            << "</text>\n";
+    }
+    for (const QAbstractSeries* series : chart_->series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(series);
+        if (line == nullptr || line->count() != 2 || qobject_cast<const QScatterSeries*>(series)) {
+            continue;
+        }
+        // the harmonic limit
+        const QPointF a = line->at(0);
+        const QPointF b = line->at(1);
+        out << "<line x1=\"" << X(a.x() * 1e6) << "\" y1=\"" << Y(a.y()) << "\" x2=\""
+            << X(b.x() * 1e6) << "\" y2=\"" << Y(b.y()) << "\" stroke=\"#808080\" stroke-width=\"2\"/>\n"
+            << "<text x=\"" << X(a.x() * 1e6) << "\" y=\"" << Y(a.y()) - 6 << "\">"
+            << text(line->name()) << "</text>\n";
+    }
+    for (std::size_t i = 0; i < markerPoints_.size(); ++i) {
+        const double x = X(markerPoints_[i].x() * 1e6);
+        const double y = Y(markerPoints_[i].y());
+        out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"" << Colour(0).name()
+            << "\"/>\n<text x=\"" << x + 6 << "\" y=\"" << y + (i % 2 == 0 ? -8 : 16) << "\">"
+            << text(markerLabels_[i]->text()) << "</text>\n";
+    }
+    out << "</svg>\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return file.write(svg.toUtf8()) > 0;
+}
+
+}  // namespace vortan

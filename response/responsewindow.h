@@ -1,0 +1,101 @@
+// The network response window: the transmission and the input SWR across
+// frequency, the harmonics against the limit for the power, and what each
+// part must stand at that power, for the network a calculator window shows
+// and for its exactly matched and standard-value alternatives. Built into
+// the module that links Qt Charts.
+#pragma once
+
+#include "analysis/ladder.h"
+#include "response/responseview.h"
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QChart;
+class QChartView;
+class QDoubleSpinBox;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLogValueAxis;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+
+namespace vortan {
+
+class ResponseWindow final : public QWidget, public ResponseView {
+    Q_OBJECT
+
+public:
+    explicit ResponseWindow(char16_t separator);
+
+    QWidget* Window() override { return this; }
+    void SetCase(const NetworkCase& networkCase) override;
+
+    // One network analysed: the window's values, an alternative, or a scheme.
+    struct Design {
+        QString name;
+        Ladder ideal;  // lossless parts, or the tank's own Qo
+        Ladder lossy;  // with the entered Q of the parts
+        bool standard = false;  // E12 values, drawn dashed
+    };
+    const std::vector<Design>& Designs() const { return designs_; }
+
+    // What the controls do, for the buttons and for tests.
+    void SetPower(double watts);
+    void SetRange(double fromMHz, double toMHz);
+    bool SavePng(const QString& path) const;
+    bool SaveSvg(const QString& path) const;
+    bool SaveCsv(const QString& path) const;
+    QString TablesText() const;
+    // The text under the pointer at a frequency, as hovering shows it.
+    QString HoverText(double fMHz) const;
+
+    QTableWidget* ElementTable(int design) const;
+    QTableWidget* SummaryTable(int design) const;
+    QTableWidget* ComparisonTable() const { return comparison_; }
+    QChart* Chart() const { return chart_; }
+
+private:
+    void Recalculate();
+    void BuildDesigns();
+    void FillPlot();
+    void FillTables();
+    void PlaceMarkerLabels();
+    void ExportWithDialog(const QString& filter, const QString& suffix,
+                          bool (ResponseWindow::*save)(const QString&) const);
+    QString Number(double value, int decimals) const;
+    QString Harmonic(const Design& design, int k) const;
+
+    char16_t separator_;
+    NetworkCase case_;
+    std::vector<Design> designs_;
+    std::vector<double> sweepF_;
+    std::vector<std::vector<Response>> sweeps_;
+
+    QDoubleSpinBox* power_;
+    QDoubleSpinBox* coilQ_;
+    QDoubleSpinBox* capacitorQ_;
+    QDoubleSpinBox* from_;
+    QDoubleSpinBox* to_;
+    QLabel* qLabel_;
+    QLabel* note_;
+    QChart* chart_;
+    QChartView* view_;
+    QLogValueAxis* axisF_;
+    QValueAxis* axisDb_;
+    QValueAxis* axisSwr_;
+    QLabel* hover_;
+    QTabWidget* tabs_;
+    QTableWidget* comparison_;
+    std::vector<QTableWidget*> elementTables_;
+    std::vector<QTableWidget*> summaryTables_;
+    std::vector<QGraphicsSimpleTextItem*> markerLabels_;
+    std::vector<QPointF> markerPoints_;
+    bool updating_ = false;
+};
+
+}  // namespace vortan

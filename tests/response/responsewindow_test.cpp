@@ -1,0 +1,239 @@
+// The network response window on its own: what it shows for the L/PI
+// window's start values after "PI", how the fields change it, and what it
+// exports.
+#include "response/responsewindow.h"
+
+#include "analysis/design.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable texts in failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace vortan {
+namespace {
+
+// The start values after "PI": 3,80 MHz, 50 -> 200 ohm, Q 6, and the window's
+// element values 1676,2 pF, 3,14 uH, 838,1 pF from its 6,28 conversions.
+NetworkCase StartPi()
+{
+    NetworkCase c;
+    c.kind = NetworkCase::Kind::Pi;
+    c.f = 3.8e6;
+    c.Ri = 50;
+    c.Ro = 200;
+    c.loadedQ = 6;
+    c.pi = {1e6 / (6.28 * 3.8 * 25) * 1e-12, 75 / (6.28 * 3.8) * 1e-6,
+            1e6 / (6.28 * 3.8 * 50) * 1e-12};
+    return c;
+}
+
+// A table's cell text by row and column header.
+QString Cell(const QTableWidget* table, const QString& row, const QString& column)
+{
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (table->horizontalHeaderItem(c)->text() != column) {
+            continue;
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->item(r, 0)->text() == row) {
+                return table->item(r, c)->text();
+            }
+        }
+    }
+    return QStringLiteral("<none>");
+}
+
+QString Summary(const QTableWidget* table, const QString& row)
+{
+    return Cell(table, row, QStringLiteral("Wartość"));
+}
+
+class ResponseWindowTest : public ::testing::Test {
+protected:
+    ResponseWindow window{u','};
+    void SetUp() override
+    {
+        window.SetCase(StartPi());
+        window.show();
+    }
+};
+
+TEST_F(ResponseWindowTest, StartValuesAfterPi)
+{
+    ASSERT_EQ(window.Designs().size(), 4u);
+    EXPECT_EQ(window.windowTitle(), "Charakterystyka sieci");
+
+    const QTableWidget* parts = window.ElementTable(0);
+    EXPECT_EQ(parts->accessibleName(), "Elementy: Wartości okna");
+    struct Row {
+        const char* element;
+        const char* value;
+        const char* peak;
+        const char* current;
+    };
+    // 100 W in Ro: C1 125 V peak and 3,5 A, the coil 2,92 A, C2 200 V and 2,83 A
+    const Row rows[] = {{"C1", "1676,2 pF", "125,3", "3,54"},
+                        {"L", "3,14 uH", "309,5", "2,92"},
+                        {"C2", "838,1 pF", "200,0", "2,83"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.element);
+        EXPECT_EQ(Cell(parts, r.element, "Wartość"), r.value);
+        EXPECT_EQ(Cell(parts, r.element, "U szczyt. [V]"), r.peak);
+        EXPECT_EQ(Cell(parts, r.element, "I sk. [A]"), r.current);
+    }
+
+    const QTableWidget* summary = window.SummaryTable(0);
+    EXPECT_EQ(Summary(summary, "Impedancja wejściowa przy f"), "49,85 − j37,77 Ω");
+    EXPECT_EQ(Summary(summary, "WFS (SWR) względem źródła 50 Ω"), "2,09");
+    EXPECT_EQ(Summary(summary, "Straty niedopasowania"), "0,58 dB");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 2f"), "−25,0 dBc (granica −50,0 dBc, brakuje 25,0 dB)");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 3f"), "−36,7 dBc (granica −50,0 dBc, brakuje 13,3 dB)");
+    EXPECT_EQ(Summary(summary, "Moc tracona w cewce"), "3,19 W");
+    // 3,19 W in the coil and 0,71 W in the capacitors for 100 W delivered
+    EXPECT_EQ(Summary(summary, "Sprawność (Q cewki 200, kondensatorów 1000)"), "96,2 %");
+
+    // the exactly matched alternative matches, and both sets have E12 variants
+    const QTableWidget* compared = window.ComparisonTable();
+    EXPECT_EQ(Cell(compared, "Wartości okna", "WFS przy f"), "2,09");
+    EXPECT_EQ(Cell(compared, "Dopasowanie dokładne", "WFS przy f"), "1,00");
+    EXPECT_EQ(Cell(compared, "Wartości okna, E12", "Elementy"), "C1 1800,0 pF, L 3,30 uH, C2 820,0 pF");
+    EXPECT_EQ(Cell(compared, "Wartości okna", "A(2f) [dBc]"), "−25,0");
+}
+
+TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
+{
+    // 10 W: 43 + 10 dB = 53 is stricter than 50, so 50 stays; 1 W asks 43
+    window.SetPower(1);
+    EXPECT_EQ(Summary(window.SummaryTable(0), "Harmoniczna 2f"),
+              "−25,0 dBc (granica −43,0 dBc, brakuje 18,0 dB)");
+    // voltages go with the square root of the power
+    EXPECT_EQ(Cell(window.ElementTable(0), "C2", "U szczyt. [V]"), "20,0");
+    bool limitDrawn = false;
+    for (const QAbstractSeries* s : window.Chart()->series()) {
+        limitDrawn |= s->name() == "Granica harmonicznych dla 1 W: −43,0 dBc";
+    }
+    EXPECT_TRUE(limitDrawn);
+}
+
+TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
+{
+    const QLineSeries* first = nullptr;
+    const QAbstractSeries* markers = nullptr;
+    for (QAbstractSeries* s : window.Chart()->series()) {
+        if (s->name() == "Wartości okna") {
+            first = static_cast<QLineSeries*>(s);
+        }
+        if (s->name() == "f, 2f ... 5f") {
+            markers = s;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(markers, nullptr);
+    EXPECT_DOUBLE_EQ(first->at(0).x(), 0.95);
+    EXPECT_DOUBLE_EQ(first->at(first->count() - 1).x(), 19);
+    EXPECT_EQ(static_cast<const QXYSeries*>(markers)->count(), 5);
+
+    // a narrower range keeps the markers that fall inside it
+    window.SetRange(3, 10);
+    for (QAbstractSeries* s : window.Chart()->series()) {
+        if (s->name() == "f, 2f ... 5f") {
+            EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), 2);
+        }
+    }
+    // hovering tells the values under the pointer
+    EXPECT_EQ(window.HoverText(7.6).section(QStringLiteral("; "), 0, 1),
+              "f = 7,600 MHz; Wartości okna: −25,5 dB, WFS 1433,64");
+}
+
+TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath("plot.png");
+    const QString svg = dir.filePath("plot.svg");
+    const QString csv = dir.filePath("sweep.csv");
+    ASSERT_TRUE(window.SavePng(png));
+    ASSERT_TRUE(window.SaveSvg(svg));
+    ASSERT_TRUE(window.SaveCsv(csv));
+
+    QFile pngFile(png);
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pngFile.read(8).startsWith("\x89PNG"));
+
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString drawing = QString::fromUtf8(svgFile.readAll());
+    EXPECT_TRUE(drawing.contains("<svg"));
+    EXPECT_EQ(drawing.count("<polyline"), 4);
+    EXPECT_TRUE(drawing.contains("2f: −25,0 dBc"));
+    EXPECT_TRUE(drawing.contains("Granica harmonicznych dla 100 W: −50,0 dBc"));
+
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(csvFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 601);
+    EXPECT_TRUE(lines[0].startsWith("f [MHz];Wartości okna [dB];Wartości okna WFS;"));
+    EXPECT_TRUE(lines[1].startsWith("0,950000;"));
+
+    // the tables as text on the clipboard
+    auto* copy = window.findChild<QPushButton*>();
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == "&Kopiuj tabele") {
+            copy = b;
+        }
+    }
+    copy->click();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains("C2\t838,1 pF\t49,97\t141,4\t200,0\t2,83\t400"));
+    EXPECT_TRUE(text.contains("WFS (SWR) względem źródła 50 Ω\t2,09"));
+}
+
+TEST(ResponseWindowTank, MatchingWindowStartValues)
+{
+    NetworkCase c;
+    c.kind = NetworkCase::Kind::Tank;
+    c.f = 3.65e6;
+    c.tank = {18000, 1.7e-12, 50, 100};
+    c.L1 = 35.3204e-6;
+    c.C1 = 6.23358e-12;
+    c.C2 = 46.0281e-12;
+    c.C3 = 53.7704e-12;
+    c.C4 = 533.713e-12;
+    c.dividerSolved = true;
+    c.wantedBandwidth = 0.365e6;
+    ResponseWindow window(u',');
+    window.SetCase(c);
+    ASSERT_EQ(window.Designs().size(), 2u);
+    EXPECT_TRUE(Summary(window.SummaryTable(0), "Pasmo −3 dB").startsWith("0,368 MHz (żądane 0,365 MHz)"));
+    EXPECT_TRUE(Summary(window.SummaryTable(1), "Pasmo −3 dB").startsWith("0,363 MHz (żądane 0,365 MHz)"));
+    // 100 W into 50 ohm through C2 of 948 ohm: 1,41 A and the tank at 1,9 kV peak
+    EXPECT_EQ(Summary(window.SummaryTable(0), "Prąd C2 (sk.)"), "1,414 A");
+    EXPECT_EQ(Summary(window.SummaryTable(0), "Napięcie obwodu (szczytowe)").right(2), " V");
+
+    // a negative C1 cannot be built: scheme 2 alone
+    c.C1 = -1e-12;
+    window.SetCase(c);
+    ASSERT_EQ(window.Designs().size(), 1u);
+    EXPECT_EQ(window.Designs()[0].name, "Schemat 2");
+}
+
+}  // namespace
+}  // namespace vortan
