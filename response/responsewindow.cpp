@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -97,10 +98,12 @@ QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& 
     table->setAccessibleName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
     // a value copies as the fields read it, the way the standard-value menu copies
     const auto copyCell = [table] {
         if (const QTableWidgetItem* item = table->currentItem()) {
@@ -161,7 +164,11 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
 {
     setObjectName(QStringLiteral("FormResponse"));
     setWindowTitle(tr("Charakterystyka sieci"));
-    resize(900, 760);
+    // a scalable face: the plot turns its axis titles, which a bitmap face cannot
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(12);
+    setFont(face);
+    resize(1000, 900);
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
     power_ = SpinBox(this, 0.001, 100000, 1, 100, locale);
@@ -193,16 +200,28 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(locale);
+    chart_->setFont(face);
     axisF_ = new QLogValueAxis;
     axisF_->setBase(10);
-    axisF_->setLabelFormat(QStringLiteral("%g"));
+    axisF_->setLabelFormat(QStringLiteral("%.4g"));
     axisF_->setTitleText(tr("f [MHz]"));
     axisF_->setMinorTickCount(8);
     axisDb_ = new QValueAxis;
     axisDb_->setTitleText(tr("Transmisja do obciążenia [dB]"));
+    axisDb_->setLabelFormat(QStringLiteral("%.0f"));
+    axisDb_->setTickType(QValueAxis::TicksDynamic);
+    axisDb_->setTickAnchor(0);
+    axisDb_->setTickInterval(10);
     axisSwr_ = new QValueAxis;
-    axisSwr_->setTitleText(tr("WFS (SWR) na wejściu"));
+    axisSwr_->setTitleText(tr("WFS (SWR) na wejściu, linie kropkowane"));
     axisSwr_->setRange(1, 5);
+    axisSwr_->setLabelFormat(QStringLiteral("%.1f"));
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{axisF_, axisDb_, axisSwr_}) {
+        axis->setLabelsFont(face);
+        axis->setTitleFont(face);
+    }
     chart_->addAxis(axisF_, Qt::AlignBottom);
     chart_->addAxis(axisDb_, Qt::AlignLeft);
     chart_->addAxis(axisSwr_, Qt::AlignRight);
@@ -211,7 +230,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view_ = new HoverView(chart_, this, hover_);
     view_->setAccessibleName(tr("Wykres transmisji i WFS"));
-    view_->setMinimumHeight(300);
+    view_->setMinimumHeight(380);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarkerLabels(); });
 
     note_ = new QLabel(this);
@@ -436,10 +455,13 @@ void ResponseWindow::FillPlot()
         }
         gain->attachAxis(axisDb_);
         swr->attachAxis(axisSwr_);
+        // the SWR curves go with their network's colour; the legend names each once
+        for (QLegendMarker* marker : chart_->legend()->markers(swr)) {
+            marker->setVisible(false);
+        }
     }
     const double floor = std::max(std::floor(lowest / 10) * 10, -120.0);
     axisDb_->setRange(floor, 5);
-    axisDb_->setTickCount(static_cast<int>((5 - floor) / 5) % 2 == 1 ? 6 : 7);
 
     if (designs_.empty()) {
         return;
@@ -497,9 +519,16 @@ void ResponseWindow::PlaceMarkerLabels()
     if (all.isEmpty()) {
         return;
     }
+    const QRectF area = chart_->plotArea();
     for (std::size_t i = 0; i < markerLabels_.size(); ++i) {
         const QPointF at = chart_->mapToPosition(markerPoints_[i], all.front());
-        markerLabels_[i]->setPos(at + QPointF(6, i % 2 == 0 ? -18 : 4));
+        const QRectF box = markerLabels_[i]->boundingRect();
+        // beside the marker, to its left where the plot ends
+        const bool left = at.x() + 6 + box.width() > area.right();
+        const double x = left ? at.x() - 6 - box.width() : at.x() + 6;
+        const double y = left ? at.y() - 8 - 2 * box.height()
+                              : at.y() + (i % 2 == 0 ? -4 - box.height() : 4);
+        markerLabels_[i]->setPos(x, y);
     }
 }
 
@@ -543,8 +572,8 @@ void ResponseWindow::FillTables()
             tr("Elementy: %1").arg(design.name));
         QTableWidget* summary =
             Table(page, {tr("Wielkość"), tr("Wartość")}, tr("Podsumowanie: %1").arg(design.name));
-        layout->addWidget(elements, 3);
-        layout->addWidget(summary, 4);
+        layout->addWidget(elements);
+        layout->addWidget(summary, 1);
 
         QStringList values;
         elements->setRowCount(static_cast<int>(design.ideal.elements.size()));
@@ -638,6 +667,13 @@ void ResponseWindow::FillTables()
             summary->setItem(static_cast<int>(r), 0, item(rows[r].first));
             summary->setItem(static_cast<int>(r), 1, item(rows[r].second));
         }
+        // the parts' table as high as its rows, the rest for the summary
+        elements->resizeRowsToContents();
+        int height = elements->horizontalHeader()->height() + 2 * elements->frameWidth();
+        for (int r = 0; r < elements->rowCount(); ++r) {
+            height += elements->rowHeight(r);
+        }
+        elements->setFixedHeight(height);
         elementTables_.push_back(elements);
         summaryTables_.push_back(summary);
         tabs_->addTab(page, design.name);

@@ -97,10 +97,6 @@
         <translation>Transmission to the load [dB]</translation>
     </message>
     <message>
-        <source>WFS (SWR) na wejściu</source>
-        <translation>Input SWR</translation>
-    </message>
-    <message>
         <source>Wykres transmisji i WFS</source>
         <translation>Plot of transmission and SWR</translation>
     </message>
@@ -162,7 +158,7 @@
     </message>
     <message>
         <source>Wartości okna</source>
-        <translation>Window's values</translation>
+        <translation>Window&apos;s values</translation>
     </message>
     <message>
         <source>Dopasowanie dokładne</source>
@@ -174,7 +170,7 @@
     </message>
     <message>
         <source>Wartości okna, E12</source>
-        <translation>Window's values, E12</translation>
+        <translation>Window&apos;s values, E12</translation>
     </message>
     <message>
         <source>Dokładne, E12</source>
@@ -415,6 +411,10 @@
     <message>
         <source>Nie udało się zapisać pliku %1.</source>
         <translation>Could not save the file %1.</translation>
+    </message>
+    <message>
+        <source>WFS (SWR) na wejściu, linie kropkowane</source>
+        <translation>Input SWR, dotted lines</translation>
     </message>
 </context>
 <context>
