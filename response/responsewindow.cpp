@@ -854,9 +854,13 @@ bool ResponseWindow::SaveSvg(const QString& path) const
     for (std::size_t i = 0; i < markerPoints_.size(); ++i) {
         const double x = X(markerPoints_[i].x() * 1e6);
         const double y = Y(markerPoints_[i].y());
+        // to the left of a marker near the right edge
+        const bool left = x > W - right - 130;
         out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"" << Colour(0).name()
-            << "\"/>\n<text x=\"" << x + 6 << "\" y=\"" << y + (i % 2 == 0 ? -8 : 16) << "\">"
-            << text(markerLabels_[i]->text()) << "</text>\n";
+            << "\"/>\n<text x=\"" << (left ? x - 6 : x + 6) << "\" y=\""
+            << y + (left ? -22 : i % 2 == 0 ? -8 : 16) << "\""
+            << (left ? " text-anchor=\"end\"" : "") << ">" << text(markerLabels_[i]->text())
+            << "</text>\n";
     }
     out << "</svg>\n";
     QFile file(path);
