@@ -25,7 +25,7 @@ Ext Ext::checked(long double r, Ext a, Ext b)
     if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_)) {
         throw FpError(FpFault::Overflow);
     }
-    return Ext(r);
+    return Exact(r);
 }
 
 Ext operator/(Ext a, Ext b)
@@ -34,7 +34,7 @@ Ext operator/(Ext a, Ext b)
         throw FpError(a.v_ == 0.0L || std::isnan(a.v_) ? FpFault::InvalidOperation
                                                        : FpFault::DivisionByZero);
     }
-    return Ext::checked(a.v_ / b.v_, a, b);
+    return Ext::checked(extended::Divide(a.v_, b.v_), a, b);
 }
 
 float Ext::toSingle() const
@@ -42,7 +42,7 @@ float Ext::toSingle() const
     if (std::isnan(v_)) {
         throw FpError(FpFault::InvalidOperation);
     }
-    const auto stored = static_cast<float>(v_);
+    const auto stored = extended::ToSingle(v_);
     if (std::isinf(stored) && std::isfinite(v_)) {
         throw FpError(FpFault::Overflow);
     }
@@ -54,7 +54,7 @@ double Ext::toDouble() const
     if (std::isnan(v_)) {
         throw FpError(FpFault::InvalidOperation);
     }
-    const auto stored = static_cast<double>(v_);
+    const auto stored = extended::ToDouble(v_);
     if (std::isinf(stored) && std::isfinite(v_)) {
         throw FpError(FpFault::Overflow);
     }
@@ -66,7 +66,7 @@ Ext Sqrt(Ext x)
     if (x.value() < 0.0L) {
         throw FpError(FpFault::InvalidOperation);
     }
-    return Ext(std::sqrt(x.value()));
+    return Ext::Exact(extended::SquareRoot(x.value()));
 }
 
 Ext Log10(Ext x)
@@ -77,12 +77,12 @@ Ext Log10(Ext x)
     if (x.value() < 0.0L) {
         throw FpError(FpFault::InvalidOperation);
     }
-    return Ext(std::log10(x.value()));
+    return Ext::Exact(extended::Log10(x.value()));
 }
 
 Ext Abs(Ext x)
 {
-    return Ext(std::fabs(x.value()));
+    return Ext::Exact(std::fabs(x.value()));
 }
 
 }  // namespace vortan

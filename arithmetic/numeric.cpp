@@ -1,9 +1,9 @@
 #include "arithmetic/numeric.h"
 
 #include "arithmetic/ext.h"
+#include "arithmetic/extended.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -156,7 +156,7 @@ std::optional<long double> ParseReal(TextView text, char16_t separator)
     }
     const std::string literal =
         digits + "e" + std::to_string(exponent - fractionDigits);
-    long double value = std::strtold(literal.c_str(), nullptr);
+    long double value = extended::FromDecimal(literal);
     if (std::isinf(value)) {
         return std::nullopt;
     }
@@ -172,27 +172,13 @@ Text FormatResult(std::string_view pattern, long double value, char16_t separato
     const bool negative = std::signbit(value);
 
     // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.
-    // to_chars, unlike printf, ignores the C library's locale, which the
-    // toolkit sets from the environment (a comma under Polish settings).
-    // Not everywhere: on Windows, MinGW-w64's libstdc++ prints a long double
-    // with a given precision through the C run-time's printf and writes the
-    // locale's decimal point, so only the digits of the significand count.
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
-    const std::string_view printed(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const auto e = printed.find('e');
-    std::string significand;
-    for (char ch : printed.substr(0, e)) {
-        if (ch >= '0' && ch <= '9') {
-            significand.push_back(ch);
-        }
-    }
-    const long exponent = std::strtol(std::string(printed.substr(e + 1)).c_str(), nullptr, 10);
+    Decimal decimal = extended::ToDecimal(value);
+    std::string& significand = decimal.digits;
+    const long exponent = decimal.exponent;
     // Just below the top of the extended range 18 digits can round past it,
     // and that text would not read back; the digits below it do.
     if (exponent == std::numeric_limits<long double>::max_exponent10 &&
-        std::isinf(std::strtold((significand + "e" + std::to_string(exponent - 17)).c_str(), nullptr))) {
+        std::isinf(extended::FromDecimal(significand + "e" + std::to_string(exponent - 17)))) {
         Decrement(significand);
     }
     const bool zero = value == 0.0L;

@@ -1,47 +1,73 @@
-# Checks that long double has the precision the calculations are written
-# for: the x87 80-bit format with a 64-bit significand (GCC and Clang on x86
-# and x86-64, MinGW-w64 GCC on Windows). Compile-time checks only, so they
-# work when cross-compiling too.
+# Chooses the implementation of the extended arithmetic (64-bit significand,
+# 15-bit exponent, round to nearest even) that every result is defined by:
+#   hardware  the compiler's long double, where that is the x87 80-bit format
+#             (GCC and Clang on x86 and x86-64, MinGW-w64 GCC on Windows);
+#   mpfr      GNU MPFR at that precision and exponent range, the values held
+#             in a long double that stores them exactly (the x87 format, or
+#             IEEE binary128 as on 64-bit ARM Linux).
+# VORTAN_EXTENDED forces one; empty chooses. Compile-time checks only, so
+# they work when cross-compiling too.
 include(CheckCXXSourceCompiles)
 
-function(vortan_check_long_double)
-  set(digits "")
-  foreach(candidate 64 53 113 106)
-    check_cxx_source_compiles("
-      #include <limits>
-      static_assert(std::numeric_limits<long double>::digits == ${candidate}, \"\");
-      int main() { return 0; }" VORTAN_LONG_DOUBLE_DIGITS_${candidate})
-    if(VORTAN_LONG_DOUBLE_DIGITS_${candidate})
-      set(digits ${candidate})
-      break()
-    endif()
-  endforeach()
-  if(digits STREQUAL "")
-    check_cxx_source_compiles("
-      #include <limits>
-      static_assert(std::numeric_limits<long double>::digits > 64, \"\");
-      int main() { return 0; }" VORTAN_LONG_DOUBLE_WIDER)
-    if(VORTAN_LONG_DOUBLE_WIDER)
-      set(digits "more than 64")
-    else()
-      set(digits "fewer than 64")
-    endif()
-  endif()
+set(VORTAN_EXTENDED "" CACHE STRING "Extended arithmetic: hardware (x87 long double) or mpfr; empty chooses")
+set_property(CACHE VORTAN_EXTENDED PROPERTY STRINGS "" hardware mpfr)
+
+function(vortan_choose_extended)
+  check_cxx_source_compiles("
+    #include <limits>
+    using L = std::numeric_limits<long double>;
+    static_assert(L::digits == 64 && L::max_exponent == 16384 && L::min_exponent == -16381, \"\");
+    int main() { return 0; }" VORTAN_LONG_DOUBLE_IS_X87)
+  # Every x87 value, subnormals included, fits exactly: 64 significant bits
+  # or more, the same largest exponent, and the x87's smallest subnormal.
+  check_cxx_source_compiles("
+    #include <limits>
+    using L = std::numeric_limits<long double>;
+    static_assert(L::digits >= 64 && L::max_exponent >= 16384 &&
+                  L::min_exponent - L::digits <= -16381 - 64, \"\");
+    int main() { return 0; }" VORTAN_LONG_DOUBLE_HOLDS_X87)
 
   set(compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
-  if(digits STREQUAL "64")
-    message(STATUS "long double: 64-bit significand (x87 extended), as the calculations expect")
-  elseif(digits STREQUAL "53" OR digits STREQUAL "fewer than 64")
-    message(FATAL_ERROR
-      "long double of ${compiler} has ${digits} significand bits; the calculations "
-      "need 64 (the x87 80-bit extended format). With this compiler \"1E600\" would "
-      "not read and products beyond 1.8E308 would overflow. Use GCC or Clang on x86 "
-      "or x86-64 Linux, or MinGW-w64 GCC on Windows (not MSVC or clang-cl).")
-  else()
-    message(WARNING
-      "long double of ${compiler} has ${digits} significand bits, more than the 64 "
-      "of the x87 80-bit extended format the calculations are written for. Results "
-      "are computed more precisely, so the last shown digit can differ from the "
-      "reference near a rounding tie, and the calculation tests may fail there.")
+  set(choice "${VORTAN_EXTENDED}")
+  if(choice STREQUAL "")
+    if(VORTAN_LONG_DOUBLE_IS_X87)
+      set(choice hardware)
+    else()
+      set(choice mpfr)
+    endif()
+  elseif(NOT choice MATCHES "^(hardware|mpfr)$")
+    message(FATAL_ERROR "VORTAN_EXTENDED is \"${choice}\"; it takes hardware or mpfr")
   endif()
+
+  if(choice STREQUAL "hardware" AND NOT VORTAN_LONG_DOUBLE_IS_X87)
+    message(FATAL_ERROR
+      "VORTAN_EXTENDED=hardware needs long double in the x87 80-bit format, which "
+      "${compiler} does not have; leave VORTAN_EXTENDED empty to use MPFR")
+  endif()
+  if(choice STREQUAL "mpfr" AND NOT VORTAN_LONG_DOUBLE_HOLDS_X87)
+    message(FATAL_ERROR
+      "long double of ${compiler} cannot hold every x87 extended value (it needs "
+      "a 64-bit significand or wider and the x87's exponent range), so neither "
+      "implementation of the extended arithmetic fits: this is the case of MSVC and "
+      "of Apple silicon, where long double is double.")
+  endif()
+
+  # MPFR when it is at hand, for the comparison of the two where both run.
+  find_path(VORTAN_MPFR_INCLUDE_DIR mpfr.h)
+  find_library(VORTAN_MPFR_LIBRARY mpfr)
+  find_library(VORTAN_GMP_LIBRARY gmp)
+  if(VORTAN_MPFR_INCLUDE_DIR AND VORTAN_MPFR_LIBRARY AND VORTAN_GMP_LIBRARY)
+    add_library(vortan_mpfr INTERFACE)
+    target_include_directories(vortan_mpfr INTERFACE ${VORTAN_MPFR_INCLUDE_DIR})
+    target_link_libraries(vortan_mpfr INTERFACE ${VORTAN_MPFR_LIBRARY} ${VORTAN_GMP_LIBRARY})
+  elseif(choice STREQUAL "mpfr")
+    message(FATAL_ERROR "The extended arithmetic on MPFR needs GNU MPFR and GMP for "
+                        "${compiler} (Debian: libmpfr-dev)")
+  endif()
+  if(choice STREQUAL "mpfr")
+    message(STATUS "Extended arithmetic: GNU MPFR at the x87's precision and range (${VORTAN_MPFR_LIBRARY})")
+  else()
+    message(STATUS "Extended arithmetic: long double, the x87 80-bit format")
+  endif()
+  set(VORTAN_EXTENDED_CHOSEN ${choice} PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,6 @@
 #include "cores/measure.h"
 
+#include "arithmetic/ext.h"
 #include "resonance/coil.h"
 
 #include <limits>
@@ -9,8 +10,8 @@ namespace vortan {
 double FormulaFactor(double u, double Dz, double Dw, double h)
 {
     // 1 µH takes N² turns; Al is 1000 nH over those
-    const long double turnsSquared = ToroidTurnsSquared<long double>(1, Dz, Dw, h, u);
-    return static_cast<double>(1000 / turnsSquared);
+    const Ext turnsSquared = ToroidTurnsSquared<Ext>(1, Dz, Dw, h, u);
+    return (Ext(1000) / turnsSquared).toDouble();
 }
 
 CoreMeasurement MeasureCore(long double L, long double N, long double Dz, long double Dw,
@@ -27,21 +28,30 @@ CoreMeasurement MeasureCore(long double L, long double N, long double Dz, long d
     if (result.fault != MeasureFault::None) {
         return result;
     }
-    const long double squared = N * N;
-    // the relation with u = 1 gives the turns that u times as many would need
-    const long double u = ToroidTurnsSquared<long double>(L, Dz, Dw, h, 1) / squared;
-    const long double factor = 1000 * L / squared;
+    // An overflow, or a product that vanishes below the range, is a core
+    // beyond what the window shows as well.
+    Ext u;
+    Ext factor;
+    try {
+        const Ext squared = Ext(N) * N;
+        // the relation with u = 1 gives the turns that u times as many would need
+        u = ToroidTurnsSquared<Ext>(L, Dz, Dw, h, 1) / squared;
+        factor = Ext(1000) * L / squared;
+    } catch (const FpError&) {
+        result.fault = MeasureFault::OutOfRange;
+        return result;
+    }
     // Kept as double: the window shows a few digits, and a value beyond that
     // range is no core anyone wound.
-    const auto fits = [](long double v) {
-        return v >= std::numeric_limits<double>::min() && v <= std::numeric_limits<double>::max();
+    const auto fits = [](Ext v) {
+        return v >= Ext(std::numeric_limits<double>::min()) && v <= Ext(std::numeric_limits<double>::max());
     };
     if (!fits(u) || !fits(factor)) {
         result.fault = MeasureFault::OutOfRange;
         return result;
     }
-    result.permeability = static_cast<double>(u);
-    result.factor = static_cast<double>(factor);
+    result.permeability = u.toDouble();
+    result.factor = factor.toDouble();
     return result;
 }
 

@@ -30,8 +30,6 @@ CoilOutcome SettledOutcome(float l, float D);
 // The toroid relation L = 0.0004 · u · N² · h · (Dz − Dw) / (Dz + Dw) (L in
 // µH, lengths in mm) as the square of the turns it takes, in the order in
 // which the LC window evaluates it: (2500 · L) · (Dz + Dw) / (((Dz − Dw) · u) · h).
-// `Number` is Ext in the window, long double where the relation is solved
-// for u or Al.
 template <class Number>
 Number ToroidTurnsSquared(Number L, Number Dz, Number Dw, Number h, Number u)
 {

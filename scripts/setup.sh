@@ -21,6 +21,12 @@ if ((TESTS)); then
   PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
   # the Polish locale, to check that result texts ignore the C library's one
   PACKAGES+=(locales-all)
+  # MPFR, to compare the extended arithmetic on it with the x87's
+  PACKAGES+=(libmpfr-dev)
+fi
+# The extended arithmetic on MPFR
+if [[ " ${CMAKE_OPTIONS[*]} " =~ -DVORTAN_EXTENDED=mpfr ]]; then
+  PACKAGES+=(libmpfr-dev)
 fi
 # Sanitized and fuzz builds: clang with its sanitizer and libFuzzer run-times,
 # and llvm-symbolizer for readable reports.

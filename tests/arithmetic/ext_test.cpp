@@ -46,6 +46,21 @@ TEST(CheckedArithmetic, Faults)
     }
 }
 
+// The logarithm is the correctly rounded one on every platform; the C
+// library's log10l on x86 gives the neighbour of these.
+TEST(CheckedArithmetic, Log10CorrectlyRounded)
+{
+    long double power = 1;
+    for (int j = 0; j <= 27; ++j) {  // 10^27 is the last power of ten held exactly
+        SCOPED_TRACE(j);
+        EXPECT_EQ(Log10(Ext(power)).value(), static_cast<long double>(j));
+        power *= 10;
+    }
+    EXPECT_EQ(Log10(Ext(0xb.2d37fffffffffffp-48L)).value(), -0xd.66b05ec1ab4309ap+0L);
+    EXPECT_EQ(Log10(Ext(0xa.a7f38e92280b5adp-54L)).value(), -0xf.3a5fb8db234e007p+0L);
+    EXPECT_EQ(Log10(Ext(0xa.2e709ffffffffffp+16379L)).value(), 0x9.a1c9ff66cd0202fp+9L);
+}
+
 TEST(CheckedArithmetic, FailedStoreLeavesVariable)
 {
     float variable = 7.0f;

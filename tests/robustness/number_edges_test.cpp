@@ -1,6 +1,7 @@
 // Result texts at the edges of the extended range still read back as the
 // numbers they show, and reading them never yields a value that is not finite.
 
+#include "arithmetic/ext.h"
 #include "arithmetic/numeric.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,14 @@ constexpr std::string_view kPatterns[] = {" %3.1f", " %3.2f", " %3.3f", " %4.1f"
 
 TEST(NumberEdges, ResultTextsReadBackAcrossTheExtendedRange)
 {
-    using Limits = std::numeric_limits<long double>;
     const long double cases[] = {
-        Limits::max(),
-        -Limits::max(),
-        std::nextafter(Limits::max(), 0.0L),
+        kExtendedMax,
+        -kExtendedMax,
+        0xf.ffffffffffffffep+16380L,  // the one below
         1.18973149535723176e4932L,  // the largest 18-digit decimal in range
-        Limits::min(),
-        Limits::denorm_min(),
-        -Limits::denorm_min(),
+        kExtendedMinNormal,
+        kExtendedDenormMin,
+        -kExtendedDenormMin,
         1e18L,
         999999999999999999.5L,
         -0.0L,
@@ -54,9 +54,9 @@ TEST(NumberEdges, TheTopOfTheRangeKeepsItsDigitsInRange)
 {
     // Rounded to 18 digits the largest value would be 1,18973149535723177E4932,
     // which lies beyond the range and so is no number to read.
-    EXPECT_EQ(Narrow(FormatResult(" %3.1f", std::numeric_limits<long double>::max(), u',')),
+    EXPECT_EQ(Narrow(FormatResult(" %3.1f", kExtendedMax, u',')),
               " 1,18973149535723176E4932");
-    EXPECT_EQ(Narrow(FormatResult(" %4.1f", -std::numeric_limits<long double>::max(), u'.')),
+    EXPECT_EQ(Narrow(FormatResult(" %4.1f", -kExtendedMax, u'.')),
               " -1.18973149535723176E4932");
     EXPECT_FALSE(ParseReal(u"1,18973149535723177E4932", u',').has_value());
 }

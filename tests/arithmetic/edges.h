@@ -1,0 +1,171 @@
+// Operands for comparing implementations of the extended arithmetic, drawn
+// to hit its edges: ties, subnormals, the overflow and underflow thresholds,
+// huge and tiny exponents, signed zeros. Built with ldexp from whole numbers
+// only, so every value is an x87 one and the same on every platform for a
+// given seed.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace vortan::testing {
+
+class EdgeValues {
+public:
+    explicit EdgeValues(std::uint64_t seed) : random_(seed) {}
+
+    std::uint64_t Bits() { return random_(); }
+    int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+
+    // A significand of 64 bits with the top one set; often with a short
+    // tail so that results fall on or next to a tie.
+    std::uint64_t Significand()
+    {
+        std::uint64_t m = Bits() | (std::uint64_t{1} << 63);
+        switch (Below(4)) {
+        case 0: {  // few significant bits: exact products and sums, ties
+            const int kept = Between(1, 24);
+            m &= ~std::uint64_t{0} << (64 - kept);
+            break;
+        }
+        case 1: {  // ...x100...0 or ...x011...1 at a random place
+            const int at = Between(1, 62);
+            const std::uint64_t low = (std::uint64_t{1} << at) - 1;
+            const std::uint64_t half = std::uint64_t{1} << (at - 1);
+            m = (m & ~low) | (Below(2) ? half : half - 1);
+            m |= std::uint64_t{1} << 63;
+            break;
+        }
+        default:
+            break;
+        }
+        return m;
+    }
+
+    // m × 2^e for the value's binary exponent e (of the leading bit):
+    // anything from the smallest subnormal to the largest finite value.
+    static long double Make(std::uint64_t m, int exponent, bool negative)
+    {
+        // the x87's smallest subnormal is 2^-16445: cut the bits below it
+        const int lowest = exponent - 63;
+        if (lowest < -16445) {
+            const int cut = -16445 - lowest;
+            m = cut >= 64 ? 0 : m >> cut;
+            const long double v = std::ldexp(static_cast<long double>(m), -16445);
+            return negative ? -v : v;
+        }
+        const long double v = std::ldexp(static_cast<long double>(m), lowest);
+        return negative ? -v : v;
+    }
+
+    int Exponent()
+    {
+        switch (Below(6)) {
+        case 0: return Between(-16383, 16383);           // anywhere
+        case 1: return Between(16370, 16383);            // near overflow
+        case 2: return Between(-16446, -16370);          // subnormal and just above
+        case 3: return Between(-1080, 1030);             // the double range and its edges
+        default: return Between(-70, 70);                // everyday values
+        }
+    }
+
+    long double Special()
+    {
+        using L = std::numeric_limits<long double>;
+        const long double x87Max = Make(~std::uint64_t{0}, 16383, false);
+        const long double values[] = {
+            0.0L, 1.0L, 2.0L, 10.0L, 0.5L, x87Max, Make(std::uint64_t{1} << 63, -16382, false),
+            Make(1, -16445 + 63, false), Make(std::uint64_t{1} << 63, 16383, false),
+            Make(~std::uint64_t{0}, -16383, false), L::infinity(),
+            static_cast<long double>(std::numeric_limits<double>::max()),
+            static_cast<long double>(std::numeric_limits<double>::denorm_min()),
+            static_cast<long double>(std::numeric_limits<float>::max()),
+            static_cast<long double>(std::numeric_limits<float>::denorm_min()),
+        };
+        const long double v = values[Below(sizeof values / sizeof values[0])];
+        return Below(2) ? -v : v;
+    }
+
+    // Any operand.
+    long double Value()
+    {
+        if (Below(16) == 0) {
+            return Special();
+        }
+        return Make(Significand(), Exponent(), Below(2) == 0);
+    }
+
+    // A second operand close to the first in size or in ratio, so that sums
+    // cancel or round at a tie, and products and quotients reach the
+    // thresholds.
+    long double Partner(long double a)
+    {
+        if (Below(3) == 0 || !std::isfinite(a) || a == 0) {
+            return Value();
+        }
+        int e = 0;
+        (void)std::frexp(a, &e);
+        switch (Below(4)) {
+        case 0:  // near in exponent: cancellation, ties of sums
+            return Make(Significand(), e - 1 + Between(-66, 66), Below(2) == 0);
+        case 1:  // product or quotient near the largest value
+            return Make(Significand(), 16383 - (e - 1) + Between(-2, 1), Below(2) == 0);
+        case 2:  // product or quotient near the smallest subnormal or normal
+            return Make(Significand(), -16382 - (e - 1) + Between(-66, 2), Below(2) == 0);
+        default:  // quotient near the largest value
+            return Make(Significand(), (e - 1) - 16383 + Between(-2, 1), Below(2) == 0);
+        }
+    }
+
+    // A value for a store to double or float, often close to one of that
+    // format's ties or thresholds.
+    long double ForStore(int digits, int maxExponent, int minExponent)
+    {
+        switch (Below(4)) {
+        case 0: return Value();
+        case 1: {  // a tie or one of its neighbours at the format's precision
+            std::uint64_t m = Bits() | (std::uint64_t{1} << 63);
+            const int at = 64 - digits;  // bits that are cut
+            m &= ~((std::uint64_t{1} << at) - 1);
+            m |= std::uint64_t{1} << (at - 1);
+            m += static_cast<std::uint64_t>(Between(-1, 1));
+            return Make(m, Between(minExponent - digits - 2, maxExponent + 1), Below(2) == 0);
+        }
+        case 2:  // around the overflow threshold
+            return Make(Significand(), maxExponent + Between(-1, 1), Below(2) == 0);
+        default:  // around the subnormal range and below it
+            return Make(Significand(), Between(minExponent - digits - 3, minExponent + 1), Below(2) == 0);
+        }
+    }
+
+    // Digits and an exponent as the number reader hands them on: "123e-45".
+    std::string DecimalLiteral()
+    {
+        std::string digits;
+        const int count = Below(8) == 0 ? Between(20, 60) : Between(1, 21);
+        for (int i = 0; i < count; ++i) {
+            digits.push_back(static_cast<char>('0' + Below(10)));
+        }
+        if (Below(4) == 0) {  // a run of 9s or 0s then a 5 or so: near a tie
+            digits += std::string(static_cast<std::size_t>(Between(5, 30)), Below(2) ? '9' : '0');
+            digits.push_back(static_cast<char>('0' + Between(4, 6)));
+        }
+        int exponent = 0;
+        switch (Below(5)) {
+        case 0: exponent = Between(4900, 4940) - count; break;   // overflow threshold
+        case 1: exponent = Between(-4970, -4920) - count; break; // subnormals, underflow
+        case 2: exponent = Between(-5100, 5100); break;
+        default: exponent = Between(-40, 40) - count / 2; break;
+        }
+        return digits + "e" + std::to_string(exponent);
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+}  // namespace vortan::testing
