@@ -2,6 +2,7 @@
 #include "networks/networks.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ TEST(PiAnalysis, LossyPartsCostEfficiency)
     const Response p = AtLoadPower(Analyse(PiLadder(WindowPi(), 50, 200, q), 3.8e6), 200, 100);
     const double coilLoss = p.elements[1].Loss();
     // I² · X/Q: 2,92² A² · 23,7 ohm / 200
-    EXPECT_NEAR(coilLoss, 2.918 * 2.918 * (2 * M_PI * 3.8e6 * WindowPi().L) / 200, 0.01);
+    EXPECT_NEAR(coilLoss, 2.918 * 2.918 * (2 * std::numbers::pi * 3.8e6 * WindowPi().L) / 200, 0.01);
     EXPECT_NEAR(coilLoss, 3.19, 0.01);
     // the capacitors lose their reactive power over Q: 314 and 400 var / 1000
     EXPECT_NEAR(p.elements[0].Loss() + p.elements[2].Loss(), 0.714, 0.005);
@@ -89,7 +90,7 @@ TEST(PiAnalysis, ExactDesignMatchesAtEveryRatio)
         EXPECT_NEAR(r.gainDb, 0, 1e-9);
         // the loaded Q at the larger end: R / X of its capacitor
         const double Cmax = c.Ri >= c.Ro ? pi->C1 : pi->C2;
-        EXPECT_NEAR(std::max(c.Ri, c.Ro) * 2 * M_PI * c.f * Cmax, c.Q, 1e-9);
+        EXPECT_NEAR(std::max(c.Ri, c.Ro) * 2 * std::numbers::pi * c.f * Cmax, c.Q, 1e-9);
     }
     // below √(Rmax/Rmin − 1) there is no PI network
     EXPECT_FALSE(ExactPi(50, 2500, 7, 1.8e6));
@@ -102,7 +103,7 @@ TEST(PiAnalysis, ExactStartValuesByHand)
     // X1 = 17,40; XL = Rv·(6 + 2,874) = 47,97 ohm
     const std::optional<PiValues> pi = ExactPi(50, 200, 6, 3.8e6);
     ASSERT_TRUE(pi);
-    const double w = 2 * M_PI * 3.8e6;
+    const double w = 2 * std::numbers::pi * 3.8e6;
     EXPECT_NEAR(1 / (w * pi->C2), 200.0 / 6, 1e-9);
     EXPECT_NEAR(1 / (w * pi->C1), 50 / std::sqrt(50 * 37 / 200.0 - 1), 1e-9);
     EXPECT_NEAR(w * pi->L, 200.0 / 37 * (6 + std::sqrt(50 * 37 / 200.0 - 1)), 1e-9);
