@@ -2,9 +2,9 @@
 #include "networks/networks.h"
 
 #include <gtest/gtest.h>
-#include <numbers>
 
 #include <cmath>
+#include <numbers>
 
 namespace vortan {
 namespace {

@@ -322,6 +322,38 @@ void WriteWhere()
     }
 }
 
+#ifdef _WIN32
+// Windows has only the C signals, and no sanitizer to hand back to.
+const int kCrashSignals[] = {SIGABRT, SIGSEGV, SIGFPE, SIGILL};
+using Handler = void (*)(int);
+Handler previousHandlers[std::size(kCrashSignals)];
+
+void OnCrash(int signal)
+{
+    WriteWhere();
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        if (kCrashSignals[i] == signal) {
+            std::signal(signal, previousHandlers[i]);
+        }
+    }
+    std::raise(signal);
+}
+
+void ReportCrashesWhere()
+{
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        previousHandlers[i] = std::signal(kCrashSignals[i], OnCrash);
+    }
+}
+
+void StopReportingCrashes()
+{
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        std::signal(kCrashSignals[i], previousHandlers[i]);
+    }
+    whereLength = 0;
+}
+#else
 const int kCrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previousActions[std::size(kCrashSignals)];
 
@@ -362,6 +394,7 @@ void StopReportingCrashes()
 #endif
     whereLength = 0;
 }
+#endif
 
 void SetWhere(const std::string& text)
 {
