@@ -20,7 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,30 @@ private:
     QLabel* status_;
 };
 
+// Ctrl+C (or the platform's copy key) on a table runs `copy` instead.
+class CopyKey final : public QObject {
+public:
+    CopyKey(QObject* parent, std::function<void()> copy) : QObject(parent), copy_(std::move(copy)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((press || event->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            if (press) {
+                copy_();
+            }
+            event->accept();
+            return press;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> copy_;
+};
+
 QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
                         const QLocale& locale)
 {
@@ -104,7 +129,8 @@ QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& 
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
-    // a value copies as the fields read it, the way the standard-value menu copies
+    // a value copies as the fields read it, the way the standard-value menu
+    // copies; the key is taken before the view's own copy of the shown text
     const auto copyCell = [table] {
         if (const QTableWidgetItem* item = table->currentItem()) {
             const QVariant copied = item->data(kCopyRole);
@@ -112,9 +138,7 @@ QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& 
                                                                 : item->text());
         }
     };
-    QObject::connect(new QShortcut(QKeySequence::Copy, table, nullptr, nullptr,
-                                   Qt::WidgetShortcut),
-                     &QShortcut::activated, table, copyCell);
+    table->installEventFilter(new CopyKey(table, copyCell));
     QObject::connect(table, &QWidget::customContextMenuRequested, table,
                      [table, copyCell](const QPoint& at) {
                          QTableWidgetItem* item = table->itemAt(at);

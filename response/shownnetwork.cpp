@@ -117,6 +117,10 @@ void AddEntry(QMenu& menu, ResponseLink* link)
 
 void AttachEntries(QWidget* window, std::initializer_list<QWidget*> controls, ResponseLink* link)
 {
+#ifndef VORTAN_WITH_RESPONSE_WINDOW
+    // built without Qt Charts: nothing to open
+    return;
+#endif
     for (QWidget* control : controls) {
         ExtendContextMenu(control, [link](QMenu& menu) { AddEntry(menu, link); });
     }

@@ -61,7 +61,7 @@ else
   "$QT/bin/qt-cmake" -S . -B "$BUILD_DIR" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVORTAN_REQUIRE_QT=ON \
-    -DVORTAN_ICON_RENDER="$ICON_RENDER" -DVORTAN_REQUIRE_CHARTS=OFF
+    -DVORTAN_ICON_RENDER="$ICON_RENDER"
 fi
 nice -n 10 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 built=$SECONDS

@@ -24,8 +24,15 @@ using testing::Texts;
 using FormCLCValues = testing::MenuTest<TFormCLC>;
 
 const QString Kopiuj = QStringLiteral("&Kopiuj");
-// the window's own entry, which the labels' menus also start with
-const QString NetworkResponse = QStringLiteral("Charakterystyka sieci...");
+// The window's own entry, which the labels' menus also start with; none in
+// a build without the response window.
+#ifdef VORTAN_WITH_RESPONSE_WINDOW
+const QStringList NetworkResponse{QStringLiteral("-"), QStringLiteral("Charakterystyka sieci...")};
+const QStringList Greyed{QStringLiteral("-"), QStringLiteral("(Charakterystyka sieci...)")};
+#else
+const QStringList NetworkResponse;
+const QStringList Greyed;
+#endif
 
 TEST_F(FormCLCValues, CapacitorOfThePiNetwork)
 {
@@ -100,8 +107,8 @@ TEST_F(FormCLCValues, NoValueBeforeACalculation)
 {
     QMenu* menu = testing::RightClick(form.StaticText1);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Lines(menu), QStringList({Kopiuj, "-", "(" + NetworkResponse + ")", "-",
-                                        "(Wartości znormalizowane: brak wartości)"}));
+    EXPECT_EQ(Lines(menu), QStringList({Kopiuj}) + Greyed +
+                               QStringList({"-", "(Wartości znormalizowane: brak wartości)"}));
     EXPECT_TRUE(testing::HintOf(form.StaticText1).isEmpty());
 }
 
@@ -114,8 +121,7 @@ TEST_F(FormCLCValues, KeyboardReachesTheLabels)
     for (auto open : {testing::PressMenuKey, testing::PressShiftF10}) {
         QMenu* menu = open(&form);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(Lines(menu),
-                  QStringList({"1676,2pF", "3,14uH", "838,1pF", "-", NetworkResponse}));
+        EXPECT_EQ(Lines(menu), QStringList({"1676,2pF", "3,14uH", "838,1pF"}) + NetworkResponse);
         testing::CloseMenus();
     }
 
@@ -129,7 +135,7 @@ TEST_F(FormCLCValues, KeyboardReachesTheLabels)
     Click(&form, "ButtonLC");
     form.ButtonLC->setFocus();
     EXPECT_EQ(Lines(testing::PressShiftF10(&form)),
-              QStringList({"3,63uH", "362,9pF", "-", NetworkResponse}));
+              QStringList({"3,63uH", "362,9pF"}) + NetworkResponse);
 }
 
 TEST_F(FormCLCValues, FieldsKeepTheirOwnMenu)

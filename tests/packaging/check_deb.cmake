@@ -51,11 +51,11 @@ foreach(path
   endif()
 endforeach()
 # the response window's module, in the program's library folder
-if(NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
+if(RESPONSE_MODULE AND NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
   message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
 endif()
 # the response window's module, in the program's library folder
-if(NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
+if(RESPONSE_MODULE AND NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
   message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
 endif()
 file(REMOVE_RECURSE ${out})

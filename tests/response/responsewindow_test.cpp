@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,20 @@ TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.contains("C2\t838,1 pF\t49,97\t141,4\t200,0\t2,83\t400"));
     EXPECT_TRUE(text.contains("WFS (SWR) względem źródła 50 Ω\t2,09"));
+}
+
+TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
+{
+    // a part's value copies as a number in the fields' unit, as the
+    // standard-value menus copy it
+    QTableWidget* parts = window.ElementTable(0);
+    parts->setFocus();
+    parts->setCurrentCell(0, 1);
+    QTest::keyClick(parts, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1676,2");
+    parts->setCurrentCell(1, 5);
+    QTest::keyClick(parts, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2,92");
 }
 
 TEST(ResponseWindowTank, MatchingWindowStartValues)
