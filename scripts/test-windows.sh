@@ -103,7 +103,8 @@ timeout 300 "$WINE" wineboot --init >/dev/null 2>&1 || true
 # hundreds of tests would pay Wine's start-up of some seconds.
 failed=0
 for locale in pl_PL.UTF-8 en_US.UTF-8; do
-  for program in tests/calc_tests.exe tests/gui_tests.exe; do
+  # Qt puts every Windows program at the top of the build, beside its DLLs
+  for program in calc_tests.exe gui_tests.exe; do
     echo "== $program under $locale"
     if ! (cd "$BUILD_DIR" && LANG="$locale" LC_ALL="$locale" LANGUAGE= \
           timeout 1200 "$WINE" "$program" --gtest_brief=1); then

@@ -31,7 +31,9 @@ int main(int argc, char* argv[])
     QCoreApplication::sendEvent(lc.EditF, &request);
     QWidget* menu = QApplication::activePopupWidget();
     const QString first = menu != nullptr ? menu->actions().value(0)->text() : QString();
-    std::printf("%s\n%s\n%s\n", qPrintable(lc.windowTitle()),
-                qPrintable(dialogs.events.value(0)), qPrintable(first));
+    // UTF-8 whatever the code page: on Windows qPrintable would write the
+    // Polish letters in the ANSI code page
+    std::printf("%s\n%s\n%s\n", qUtf8Printable(lc.windowTitle()),
+                qUtf8Printable(dialogs.events.value(0)), qUtf8Printable(first));
     return 0;
 }
