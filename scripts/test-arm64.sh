@@ -16,7 +16,11 @@ cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gn
 cmake --build build-arm64
 # Under emulation the windows run some fifty times slower: the random walks
 # over them take 300 steps here instead of 1500 (the native run walks all).
-VORTAN_RANDOM_STEPS=300 ctest --test-dir build-arm64 --output-on-failure -j2
+# The language test starts a second program of the build under its own
+# environment, which qemu-user without binfmt_misc cannot run; the
+# language's choice itself is tested without it.
+VORTAN_RANDOM_STEPS=300 ctest --test-dir build-arm64 --output-on-failure -j2 \
+  -E '^Language\.FollowsTheEnvironment$'
 
 # the same digests as the build for this machine
 scripts/setup.sh --tests build

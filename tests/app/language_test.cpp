@@ -46,13 +46,7 @@ QStringList ProbeTexts(const QProcessEnvironment& environment)
 {
     QProcess probe;
     probe.setProcessEnvironment(environment);
-#ifdef VORTAN_EMULATOR
-    QStringList arguments = QStringLiteral(VORTAN_EMULATOR).split(u'|');
-    const QString emulator = arguments.takeFirst();
-    probe.start(emulator, arguments << QStringLiteral(VORTAN_LANGUAGE_PROBE));
-#else
     probe.start(QStringLiteral(VORTAN_LANGUAGE_PROBE), {});
-#endif
     EXPECT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
