@@ -25,7 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L "${VORTAN_ARM64_SYSROOT}")
+# Under qemu Qt does not find its own folders from its library's place, so
+# the plugins' folder is named.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L "${VORTAN_ARM64_SYSROOT}"
+    -E "QT_PLUGIN_PATH=${VORTAN_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/qt6/plugins")
 
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)

@@ -107,8 +107,8 @@ int main(int argc, char** argv)
         for (long long i = 0; i < count; ++i) {
             long double a = std::fabs(edges.Value());
             if (edges.Below(4) == 0) {  // next to 1, where the logarithm is tiny
-                const long double step = std::ldexp(static_cast<long double>(edges.Bits() >> edges.Between(1, 63)),
-                                                    -edges.Between(64, 126));
+                const auto bits = edges.Bits() >> edges.Between(1, 63);
+                const long double step = std::ldexp(static_cast<long double>(bits), -edges.Between(64, 126));
                 a = edges.Below(2) ? 1 + step : 1 - step / 2;
             }
             const long double h = hardware::Log10(a);

@@ -62,6 +62,15 @@ public:
         return negative ? -v : v;
     }
 
+    // A significand, an exponent between the two given, a sign: drawn in
+    // this order (the order of a call's arguments is not, on every platform).
+    long double Random(int low, int high)
+    {
+        const std::uint64_t m = Significand();
+        const int exponent = Between(low, high);
+        return Make(m, exponent, Below(2) == 0);
+    }
+
     int Exponent()
     {
         switch (Below(6)) {
@@ -96,7 +105,9 @@ public:
         if (Below(16) == 0) {
             return Special();
         }
-        return Make(Significand(), Exponent(), Below(2) == 0);
+        const std::uint64_t m = Significand();
+        const int exponent = Exponent();
+        return Make(m, exponent, Below(2) == 0);
     }
 
     // A second operand close to the first in size or in ratio, so that sums
@@ -111,13 +122,13 @@ public:
         (void)std::frexp(a, &e);
         switch (Below(4)) {
         case 0:  // near in exponent: cancellation, ties of sums
-            return Make(Significand(), e - 1 + Between(-66, 66), Below(2) == 0);
+            return Random(e - 1 - 66, e - 1 + 66);
         case 1:  // product or quotient near the largest value
-            return Make(Significand(), 16383 - (e - 1) + Between(-2, 1), Below(2) == 0);
+            return Random(16383 - (e - 1) - 2, 16383 - (e - 1) + 1);
         case 2:  // product or quotient near the smallest subnormal or normal
-            return Make(Significand(), -16382 - (e - 1) + Between(-66, 2), Below(2) == 0);
+            return Random(-16382 - (e - 1) - 66, -16382 - (e - 1) + 2);
         default:  // quotient near the largest value
-            return Make(Significand(), (e - 1) - 16383 + Between(-2, 1), Below(2) == 0);
+            return Random((e - 1) - 16383 - 2, (e - 1) - 16383 + 1);
         }
     }
 
@@ -133,12 +144,13 @@ public:
             m &= ~((std::uint64_t{1} << at) - 1);
             m |= std::uint64_t{1} << (at - 1);
             m += static_cast<std::uint64_t>(Between(-1, 1));
-            return Make(m, Between(minExponent - digits - 2, maxExponent + 1), Below(2) == 0);
+            const int exponent = Between(minExponent - digits - 2, maxExponent + 1);
+            return Make(m, exponent, Below(2) == 0);
         }
         case 2:  // around the overflow threshold
-            return Make(Significand(), maxExponent + Between(-1, 1), Below(2) == 0);
+            return Random(maxExponent - 1, maxExponent + 1);
         default:  // around the subnormal range and below it
-            return Make(Significand(), Between(minExponent - digits - 3, minExponent + 1), Below(2) == 0);
+            return Random(minExponent - digits - 3, minExponent + 1);
         }
     }
 
@@ -151,7 +163,8 @@ public:
             digits.push_back(static_cast<char>('0' + Below(10)));
         }
         if (Below(4) == 0) {  // a run of 9s or 0s then a 5 or so: near a tie
-            digits += std::string(static_cast<std::size_t>(Between(5, 30)), Below(2) ? '9' : '0');
+            const auto run = static_cast<std::size_t>(Between(5, 30));
+            digits += std::string(run, Below(2) ? '9' : '0');
             digits.push_back(static_cast<char>('0' + Between(4, 6)));
         }
         int exponent = 0;

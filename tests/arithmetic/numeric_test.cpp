@@ -49,7 +49,8 @@ TEST_P(BySeparator, ParseRealAcceptsTheGrammar)
         SCOPED_TRACE(c.text);
         const auto parsed = ParseReal(Sep(c.text, sep), sep);
         ASSERT_TRUE(parsed.has_value());
-        EXPECT_EQ(*parsed, c.value);
+        // the literal rounded to the extended format, where long double is wider
+        EXPECT_EQ(*parsed, Ext(c.value).value());
     }
     // the sign of zero is kept
     EXPECT_TRUE(std::signbit(*ParseReal(Sep("-0", sep), sep)));
@@ -84,7 +85,7 @@ TEST(ParseReal, ExponentDigitsStopAt500)
     EXPECT_TRUE(ParseReal(u"1E500", u',').has_value());
     // many digits are read as one whole number
     EXPECT_EQ(*ParseReal(u"123456789012345678901234567890E-29", u','),
-              1.23456789012345678901234567890L);
+              Ext(1.23456789012345678901234567890L).value());
 }
 
 TEST_P(BySeparator, FormatResultTexts)
