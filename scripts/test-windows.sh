@@ -6,15 +6,16 @@
 # portable zip and checks them: a silent install into a fresh Wine prefix,
 # the installed program shows its main window, the uninstaller leaves
 # nothing behind.
-# That is VORTAN_WINDOWS=program. By default (VORTAN_WINDOWS=calc) only the
-# calculations and their tests are built and run, without Qt: the first
-# build of Qt for Windows takes about half an hour.
+# That is the default (VORTAN_WINDOWS=program); the first build of Qt for
+# Windows takes about half an hour on two cores, later runs find it cached.
+# VORTAN_WINDOWS=calc builds and runs only the calculations and their tests,
+# without Qt.
 # Usage: scripts/test-windows.sh [build-dir]
 # VORTAN_HOST_BUILD names the native build whose icon tool renders the
 # program's icon (default: build, made with scripts/setup.sh when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-MODE="${VORTAN_WINDOWS:-calc}"
+MODE="${VORTAN_WINDOWS:-program}"
 if [ "$MODE" = calc ]; then BUILD_DIR="${1:-build-win-calc}"; else BUILD_DIR="${1:-build-win}"; fi
 HOST_BUILD="${VORTAN_HOST_BUILD:-build}"
 JOBS="${WIN_JOBS:-2}"
