@@ -49,7 +49,8 @@ QStringList ProbeTexts(const QProcessEnvironment& environment)
     probe.start(QStringLiteral(VORTAN_LANGUAGE_PROBE), {});
     EXPECT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-    return QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // a Windows program ends its lines with CR LF
+    return QString::fromUtf8(probe.readAllStandardOutput()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
 }
 
 const QStringList kPolish = {"LC - Obwód rezonansowy i cewki", "message: Zła wartość L!",
