@@ -49,7 +49,8 @@ until_ready() {  # what, command...: retries the command every 0.1 s up to WAIT
 window() {  # title
   local id
   if ! id=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name "$1"); then
-    echo "no window \"$1\" within $WAIT s" >&2
+    echo "no window \"$1\" within $WAIT s (the desktop: $BUILD_DIR/windows-failed.png)" >&2
+    import -window root "$BUILD_DIR/windows-failed.png" 2>/dev/null || true
     exit 1
   fi
   echo "$id" | tail -1
@@ -60,7 +61,9 @@ click() {  # window-id x y, in the window's own pixels
 }
 type_into() {  # window-id x y text: a click into the field, its text replaced
   click "$1" "$2" "$3"
-  xdotool key ctrl+a
+  # emptied key by key: under Wine a Ctrl held by xdotool is not always seen
+  xdotool key End
+  xdotool key --delay 30 $(printf 'BackSpace %.0s' $(seq 16))
   xdotool type --delay 60 "$4"
   sleep 0.3
 }
@@ -113,11 +116,13 @@ click "$clc" 220 180                # Info
 info=$(window "CLC Info")
 
 # side by side, so that no window hides another
-xdotool windowmove "$main" 0 0
-xdotool windowmove "$lc" 0 130
-xdotool windowmove "$lcd" 540 0
-xdotool windowmove "$clc" 540 360
-xdotool windowmove "$info" 900 360
+# (the places of the windows' client areas: the title bars above stay on
+# the screen)
+xdotool windowmove "$main" 10 30
+xdotool windowmove "$lc" 10 190
+xdotool windowmove "$lcd" 560 30
+xdotool windowmove "$clc" 560 420
+xdotool windowmove "$info" 920 420
 xdotool mousemove 1390 890
 sleep 1.5
 for pair in "main-window:$main" "lc-window:$lc" "lc-matching-window:$lcd" \
