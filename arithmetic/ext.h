@@ -6,17 +6,14 @@
 // status flags cannot be trusted once the optimiser reorders operations.
 #pragma once
 
+#include "arithmetic/binary.h"
 #include "arithmetic/extended.h"
 
-#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <string>
 
 namespace vortan {
-
-// The ends of the x87 format's range, whatever long double is.
-inline constexpr long double kExtendedMax = 0xf.fffffffffffffffp+16380L;
-inline constexpr long double kExtendedMinNormal = 0x8p-16385L;
-inline constexpr long double kExtendedDenormMin = 0x8p-16448L;
 
 // Why a calculation stopped.
 enum class FpFault {
@@ -46,18 +43,35 @@ private:
 class Ext {
 public:
     constexpr Ext() = default;
-#if VORTAN_EXTENDED_MPFR
-    // a long double wider than the x87's (a literal such as 0.46L) is
-    // rounded to it
-    Ext(long double v) : v_(extended::Exact(v)) {}  // NOLINT: implicit widening is the point
-#else
-    constexpr Ext(long double v) : v_(v) {}  // NOLINT: implicit widening is the point
-#endif
-    constexpr Ext(double v) : v_(v) {}       // NOLINT
-    constexpr Ext(float v) : v_(v) {}        // NOLINT
-    constexpr Ext(int v) : v_(v) {}          // NOLINT
+    constexpr Ext(double v) : v_(extended::FromDouble(v)) {}                   // NOLINT: implicit widening is the point
+    constexpr Ext(float v) : v_(extended::FromDouble(static_cast<double>(v))) {}  // NOLINT
+    constexpr Ext(int v) : v_(extended::FromDouble(v)) {}                      // NOLINT
+    // A long double is as wide as the platform makes it, a double on some:
+    // a constant is written with _x, which reads its decimal text.
+    Ext(long double) = delete;
 
-    constexpr long double value() const { return v_; }
+    // A decimal number, digits with an optional point and exponent such as
+    // "6.283" or "1234e-3", correctly rounded; infinite beyond the range.
+    static Ext FromDecimal(const std::string& text);
+    // m × 2^exponent, rounded once where it does not fit.
+    static Ext Scaled(std::uint64_t m, int exponent, bool negative = false);
+    // The ends of the x87 format's range.
+    static Ext Max() { return Scaled(~std::uint64_t{0}, 16384 - 64); }
+    static Ext MinNormal() { return Scaled(std::uint64_t{1} << 63, -16382 - 63); }
+    static Ext DenormMin() { return Scaled(1, -16445); }
+
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+    // Exact both ways on the platforms whose long double holds the format.
+    static Ext FromLongDouble(long double v) { return Exact(extended::FromLongDouble(v)); }
+    long double toLongDouble() const { return extended::ToLongDouble(v_); }
+#endif
+
+    // The implementation's own form of the value.
+    constexpr const extended::Value& value() const { return v_; }
+    Binary binary() const { return extended::ToBinary(v_); }
+    bool isFinite() const { return extended::IsFinite(v_); }
+    bool isNan() const { return extended::IsNan(v_); }
+    bool signBit() const { return extended::SignBit(v_); }
 
     // Stores, rounded to nearest; a value beyond the range overflows.
     float toSingle() const;
@@ -67,31 +81,54 @@ public:
     friend Ext operator-(Ext a, Ext b) { return checked(extended::Subtract(a.v_, b.v_), a, b); }
     friend Ext operator*(Ext a, Ext b) { return checked(extended::Multiply(a.v_, b.v_), a, b); }
     friend Ext operator/(Ext a, Ext b);
-    friend Ext operator-(Ext a) { return Exact(-a.v_); }
+    friend Ext operator-(Ext a) { return Exact(extended::Negate(a.v_)); }
 
-    friend bool operator<(Ext a, Ext b) { return a.v_ < b.v_; }
-    friend bool operator>(Ext a, Ext b) { return a.v_ > b.v_; }
-    friend bool operator<=(Ext a, Ext b) { return a.v_ <= b.v_; }
-    friend bool operator>=(Ext a, Ext b) { return a.v_ >= b.v_; }
-    friend bool operator==(Ext a, Ext b) { return a.v_ == b.v_; }
+    friend bool operator<(Ext a, Ext b) { return extended::Less(a.v_, b.v_); }
+    friend bool operator>(Ext a, Ext b) { return extended::Less(b.v_, a.v_); }
+    friend bool operator<=(Ext a, Ext b) { return extended::Less(a.v_, b.v_) || extended::Equal(a.v_, b.v_); }
+    friend bool operator>=(Ext a, Ext b) { return extended::Less(b.v_, a.v_) || extended::Equal(a.v_, b.v_); }
+    friend bool operator==(Ext a, Ext b) { return extended::Equal(a.v_, b.v_); }
 
 private:
     friend Ext Sqrt(Ext x);
     friend Ext Log10(Ext x);
     friend Ext Abs(Ext x);
     // a value that is already one of the x87 format's
-    static Ext Exact(long double v)
+    static Ext Exact(const extended::Value& v)
     {
         Ext e;
         e.v_ = v;
         return e;
     }
-    static Ext checked(long double r, Ext a, Ext b);
-    long double v_ = 0.0L;
+    static Ext checked(const extended::Value& r, Ext a, Ext b);
+    extended::Value v_{};
 };
 
 Ext Sqrt(Ext x);   // invalid below zero; sqrt(-0) is -0
 Ext Log10(Ext x);  // division by zero at 0, invalid below zero
 Ext Abs(Ext x);
+
+namespace detail {
+constexpr bool IsDecimalLiteral(const char* text)
+{
+    for (; *text != '\0'; ++text) {
+        const char c = *text;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace detail
+
+// A constant such as 6.283_x: its decimal text rounded once to the extended
+// format, as the x87's compilers round 6.283L, on every platform.
+template <char... text>
+Ext operator""_x()
+{
+    static constexpr char kText[] = {text..., '\0'};
+    static_assert(detail::IsDecimalLiteral(kText), "a decimal constant");
+    return Ext::FromDecimal(kText);
+}
 
 }  // namespace vortan

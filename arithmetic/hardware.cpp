@@ -78,6 +78,26 @@ constexpr Pair kInverseLn10{0xd.e5bd8a937287195p-5L, 0xd.56eaabeb4cf70c9p-71L};
 
 }  // namespace
 
+Binary ToBinary(long double v)
+{
+    Binary b;
+    if (std::isnan(v)) {
+        b.kind = Binary::Kind::NaN;
+        return b;
+    }
+    b.negative = std::signbit(v);
+    if (std::isinf(v)) {
+        b.kind = Binary::Kind::Infinite;
+    } else if (v != 0) {
+        int exponent = 0;
+        const long double fraction = std::frexp(std::fabs(v), &exponent);
+        b.kind = Binary::Kind::Finite;
+        b.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+        b.exponent = exponent - 64;
+    }
+    return b;
+}
+
 // The C libraries' log10l on x86 (glibc's, MinGW-w64's) are not correctly
 // rounded: the last bit differs from the exact value's rounding for almost
 // half of all arguments, and differs between the libraries. This one is,

@@ -3,25 +3,50 @@
 // operation is the compiler's own. Only where long double is that format.
 #pragma once
 
+#include "arithmetic/binary.h"
 #include "arithmetic/decimal.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace vortan::hardware {
 
-inline long double Add(long double a, long double b) { return a + b; }
-inline long double Subtract(long double a, long double b) { return a - b; }
-inline long double Multiply(long double a, long double b) { return a * b; }
-inline long double Divide(long double a, long double b) { return a / b; }
-inline long double SquareRoot(long double x) { return std::sqrt(x); }
-// Correctly rounded.
-long double Log10(long double x);
+using Value = long double;
 
-inline float ToSingle(long double x) { return static_cast<float>(x); }
-inline double ToDouble(long double x) { return static_cast<double>(x); }
+constexpr Value FromDouble(double d) { return d; }
+// m × 2^exponent, rounded once where it does not fit.
+inline Value Scaled(std::uint64_t m, int exponent, bool negative)
+{
+    const long double v = std::ldexp(static_cast<long double>(m), exponent);
+    return negative ? -v : v;
+}
+
+inline bool IsNan(Value v) { return std::isnan(v); }
+inline bool IsInf(Value v) { return std::isinf(v); }
+inline bool IsFinite(Value v) { return std::isfinite(v); }
+inline bool SignBit(Value v) { return std::signbit(v); }
+constexpr Value Negate(Value v) { return -v; }
+inline Value Abs(Value v) { return std::fabs(v); }
+constexpr bool Less(Value a, Value b) { return a < b; }
+constexpr bool Equal(Value a, Value b) { return a == b; }
+Binary ToBinary(Value v);
+
+inline Value Add(Value a, Value b) { return a + b; }
+inline Value Subtract(Value a, Value b) { return a - b; }
+inline Value Multiply(Value a, Value b) { return a * b; }
+inline Value Divide(Value a, Value b) { return a / b; }
+inline Value SquareRoot(Value x) { return std::sqrt(x); }
+// Correctly rounded.
+Value Log10(Value x);
+
+inline float ToSingle(Value x) { return static_cast<float>(x); }
+inline double ToDouble(Value x) { return static_cast<double>(x); }
+
+inline Value FromLongDouble(long double x) { return x; }
+inline long double ToLongDouble(Value x) { return x; }
 
 // A decimal number without a point, such as "1234e-3", correctly rounded;
 // infinite beyond the range.

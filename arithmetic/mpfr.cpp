@@ -2,11 +2,6 @@
 
 #include <mpfr.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <memory>
-
 namespace vortan::mpfr {
 
 namespace {
@@ -20,11 +15,9 @@ constexpr mpfr_prec_t kPrecision = 64;
 constexpr mpfr_exp_t kEmax = 16384;
 constexpr mpfr_exp_t kEmin = -16444;
 
-static_assert(std::numeric_limits<long double>::digits >= kPrecision &&
-                  std::numeric_limits<long double>::max_exponent >= kEmax &&
-                  std::numeric_limits<long double>::min_exponent - std::numeric_limits<long double>::digits <=
-                      -16381 - kPrecision,
-              "long double must hold every x87 extended value exactly");
+static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32),
+              "a significand of 64 bits is one limb or two");
+constexpr int kLimbs = 64 / GMP_NUMB_BITS;
 
 // The exponent range is MPFR's per-thread state; every thread that
 // calculates sets it once.
@@ -38,92 +31,134 @@ void UseExtendedRange()
     (void)set;
 }
 
-// A variable of the extended precision on the stack.
+// A variable of the extended precision on the stack, its significand in
+// limbs of its own, so a value goes in and out without a conversion.
 class Var {
 public:
     Var() { mpfr_custom_init_set(v_, MPFR_NAN_KIND, 0, kPrecision, limbs_); }
-    explicit Var(long double x) : Var() { mpfr_set_ld(v_, x, MPFR_RNDN); }
+    explicit Var(const Value& x)
+    {
+        const int sign = x.negative ? -1 : 1;
+        switch (x.kind) {
+        case Value::Kind::Zero:
+            mpfr_custom_init_set(v_, sign * MPFR_ZERO_KIND, 0, kPrecision, limbs_);
+            break;
+        case Value::Kind::Infinite:
+            mpfr_custom_init_set(v_, sign * MPFR_INF_KIND, 0, kPrecision, limbs_);
+            break;
+        case Value::Kind::NaN:
+            mpfr_custom_init_set(v_, MPFR_NAN_KIND, 0, kPrecision, limbs_);
+            break;
+        case Value::Kind::Finite:
+            for (int i = 0; i < kLimbs; ++i) {
+                limbs_[i] = static_cast<mp_limb_t>(x.significand >> (i * GMP_NUMB_BITS));
+            }
+            mpfr_custom_init_set(v_, sign * MPFR_REGULAR_KIND, x.exponent + 64, kPrecision, limbs_);
+            break;
+        }
+    }
     Var(const Var&) = delete;
     Var& operator=(const Var&) = delete;
-    mpfr_ptr get() { return v_; }
     operator mpfr_ptr() { return v_; }  // NOLINT: reads as an mpfr_t in MPFR's calls
 
+    Value value() const
+    {
+        Value x;
+        if (mpfr_nan_p(v_)) {
+            x.kind = Value::Kind::NaN;
+            return x;
+        }
+        x.negative = mpfr_signbit(v_) != 0;
+        if (mpfr_inf_p(v_)) {
+            x.kind = Value::Kind::Infinite;
+        } else if (!mpfr_zero_p(v_)) {
+            x.kind = Value::Kind::Finite;
+            x.exponent = static_cast<std::int32_t>(mpfr_get_exp(v_) - 64);
+            for (int i = 0; i < kLimbs; ++i) {
+                x.significand |= static_cast<std::uint64_t>(limbs_[i]) << (i * GMP_NUMB_BITS);
+            }
+        }
+        return x;
+    }
+
 private:
-    mp_limb_t limbs_[(kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS];
+    mp_limb_t limbs_[kLimbs];
     __mpfr_struct v_[1];
 };
 
 // Rounds a result of the extended precision into the subnormal range as the
 // x87 does (once, from the exact value) and hands it over.
-long double Finish(Var& r, int ternary)
+Value Finish(Var& r, int ternary)
 {
     mpfr_subnormalize(r, ternary, MPFR_RNDN);
-    return mpfr_get_ld(r, MPFR_RNDN);
+    return r.value();
 }
 
 template <class Operation>
-long double Binary(long double a, long double b, Operation operation)
+Value Binary(const Value& a, const Value& b, Operation operation)
 {
     UseExtendedRange();
     Var x(a), y(b), r;
-    return Finish(r, operation(r.get(), x.get(), y.get(), MPFR_RNDN));
+    return Finish(r, operation(r, x, y, MPFR_RNDN));
 }
 
 }  // namespace
 
-long double RoundToExtended(long double x)
+Value Scaled(std::uint64_t m, int exponent, bool negative)
 {
     UseExtendedRange();
     Var r;
-    return Finish(r, mpfr_set_ld(r, x, MPFR_RNDN));
+    const int ternary = mpfr_set_uj_2exp(r, m, exponent, MPFR_RNDN);
+    Value v = Finish(r, ternary);
+    return negative ? Negate(v) : v;
 }
 
-long double Add(long double a, long double b) { return Binary(a, b, mpfr_add); }
-long double Subtract(long double a, long double b) { return Binary(a, b, mpfr_sub); }
-long double Multiply(long double a, long double b) { return Binary(a, b, mpfr_mul); }
-long double Divide(long double a, long double b) { return Binary(a, b, mpfr_div); }
+Value Add(const Value& a, const Value& b) { return Binary(a, b, mpfr_add); }
+Value Subtract(const Value& a, const Value& b) { return Binary(a, b, mpfr_sub); }
+Value Multiply(const Value& a, const Value& b) { return Binary(a, b, mpfr_mul); }
+Value Divide(const Value& a, const Value& b) { return Binary(a, b, mpfr_div); }
 
-long double SquareRoot(long double x)
+Value SquareRoot(const Value& x)
 {
     UseExtendedRange();
     Var v(x), r;
     return Finish(r, mpfr_sqrt(r, v, MPFR_RNDN));
 }
 
-long double Log10(long double x)
+Value Log10(const Value& x)
 {
     UseExtendedRange();
     Var v(x), r;
     return Finish(r, mpfr_log10(r, v, MPFR_RNDN));
 }
 
-float ToSingle(long double x)
+float ToSingle(const Value& x)
 {
     UseExtendedRange();
     Var v(x);
     return mpfr_get_flt(v, MPFR_RNDN);
 }
 
-double ToDouble(long double x)
+double ToDouble(const Value& x)
 {
     UseExtendedRange();
     Var v(x);
     return mpfr_get_d(v, MPFR_RNDN);
 }
 
-long double FromDecimal(const std::string& literal)
+Value FromDecimal(const std::string& literal)
 {
     UseExtendedRange();
     Var r;
     return Finish(r, mpfr_strtofr(r, literal.c_str(), nullptr, 10, MPFR_RNDN));
 }
 
-Decimal ToDecimal(long double x)
+Decimal ToDecimal(const Value& x)
 {
     UseExtendedRange();
-    Var v(std::fabs(x));
+    Var v(Abs(x));
     Decimal d;
-    if (mpfr_zero_p(v)) {
+    if (mpfr_zero_p(static_cast<mpfr_ptr>(v))) {
         d.digits.assign(18, '0');
         return d;
     }
@@ -135,5 +170,21 @@ Decimal ToDecimal(long double x)
     d.exponent = static_cast<long>(exponent) - 1;
     return d;
 }
+
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+Value FromLongDouble(long double x)
+{
+    UseExtendedRange();
+    Var r;
+    return Finish(r, mpfr_set_ld(r, x, MPFR_RNDN));
+}
+
+long double ToLongDouble(const Value& x)
+{
+    UseExtendedRange();
+    Var v(x);
+    return mpfr_get_ld(v, MPFR_RNDN);
+}
+#endif
 
 }  // namespace vortan::mpfr

@@ -13,6 +13,9 @@ namespace vortan {
 
 namespace {
 
+// The largest power of ten within the x87 format's range.
+constexpr long kMaxExponent10 = 4932;
+
 bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
@@ -89,7 +92,7 @@ char16_t DigitsOnlyKeyFilter(char16_t typed)
     return IsDigit(typed) || typed == kBackspace ? typed : kNullChar;
 }
 
-std::optional<long double> ParseReal(TextView text, char16_t separator)
+std::optional<Ext> ParseReal(TextView text, char16_t separator)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -156,32 +159,32 @@ std::optional<long double> ParseReal(TextView text, char16_t separator)
     }
     const std::string literal =
         digits + "e" + std::to_string(exponent - fractionDigits);
-    long double value = extended::FromDecimal(literal);
-    if (std::isinf(value)) {
+    const Ext value = Ext::FromDecimal(literal);
+    if (!value.isFinite()) {
         return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-Text FormatResult(std::string_view pattern, long double value, char16_t separator)
+Text FormatResult(std::string_view pattern, Ext value, char16_t separator)
 {
-    if (!std::isfinite(value)) {
+    if (!value.isFinite()) {
         throw FpError(FpFault::InvalidOperation);
     }
     const Pattern p = ParsePattern(pattern);
-    const bool negative = std::signbit(value);
+    const bool negative = value.signBit();
 
     // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x.
-    Decimal decimal = extended::ToDecimal(value);
+    Decimal decimal = extended::ToDecimal(value.value());
     std::string& significand = decimal.digits;
     const long exponent = decimal.exponent;
     // Just below the top of the extended range 18 digits can round past it,
     // and that text would not read back; the digits below it do.
-    if (exponent == std::numeric_limits<long double>::max_exponent10 &&
-        std::isinf(extended::FromDecimal(significand + "e" + std::to_string(exponent - 17)))) {
+    if (exponent == kMaxExponent10 &&
+        !Ext::FromDecimal(significand + "e" + std::to_string(exponent - 17)).isFinite()) {
         Decrement(significand);
     }
-    const bool zero = value == 0.0L;
+    const bool zero = value == Ext(0);
 
     std::string body;
     bool showsZero = zero;

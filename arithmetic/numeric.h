@@ -3,6 +3,8 @@
 // parameter, never global state.
 #pragma once
 
+#include "arithmetic/ext.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +29,13 @@ char16_t DigitsOnlyKeyFilter(char16_t typed);
 // sign, digits with an optional separator, an optional exponent whose digits
 // are read only while it is below 500. Empty when the text is not a number
 // or lies beyond the extended range.
-std::optional<long double> ParseReal(TextView text, char16_t separator);
+std::optional<Ext> ParseReal(TextView text, char16_t separator);
 
 // Makes the text of a pattern such as " %3.1f" for a value: 18 significant
 // digits, then rounding half away from zero at the pattern's decimals,
 // scientific form from 10^18 on, padded to the pattern's width. A value that
 // is not finite is a programming error and throws FpError.
-Text FormatResult(std::string_view pattern, long double value, char16_t separator);
+Text FormatResult(std::string_view pattern, Ext value, char16_t separator);
 
 // A text written with a comma as decimal separator, shown with another one.
 Text WithSeparator(TextView text, char16_t separator);

@@ -21,15 +21,15 @@ BENCHMARK_CAPTURE(BM_ParseReal, integer, TextView(u"18000"));
 BENCHMARK_CAPTURE(BM_ParseReal, decimal, TextView(u" 14,179"));
 BENCHMARK_CAPTURE(BM_ParseReal, exponent, TextView(u"-1,5e-12"));
 
-void BM_FormatResult(benchmark::State& state, const char* pattern, long double value)
+void BM_FormatResult(benchmark::State& state, const char* pattern, Ext value)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(FormatResult(Opaque(pattern), Opaque(value), u','));
     }
 }
-BENCHMARK_CAPTURE(BM_FormatResult, frequency, " %3.3f", 14.1789L);
-BENCHMARK_CAPTURE(BM_FormatResult, toroid_factor, " %3f", 24.6521L);
-BENCHMARK_CAPTURE(BM_FormatResult, scientific, " %3.1f", 1.5e20L);
+BENCHMARK_CAPTURE(BM_FormatResult, frequency, " %3.3f", 14.1789_x);
+BENCHMARK_CAPTURE(BM_FormatResult, toroid_factor, " %3f", 24.6521_x);
+BENCHMARK_CAPTURE(BM_FormatResult, scientific, " %3.1f", 1.5e20_x);
 
 void BM_ResonantFrequency(benchmark::State& state)
 {

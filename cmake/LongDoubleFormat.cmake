@@ -3,8 +3,9 @@
 #   hardware  the compiler's long double, where that is the x87 80-bit format
 #             (GCC and Clang on x86 and x86-64, MinGW-w64 GCC on Windows);
 #   mpfr      GNU MPFR at that precision and exponent range, the values held
-#             in a long double that stores them exactly (the x87 format, or
-#             IEEE binary128 as on 64-bit ARM Linux).
+#             as sign, significand and exponent: any other platform (64-bit
+#             ARM, where long double is IEEE quadruple precision; MSVC and
+#             Apple silicon, where it is double).
 # VORTAN_EXTENDED forces one; empty chooses. Compile-time checks only, so
 # they work when cross-compiling too.
 include(CheckCXXSourceCompiles)
@@ -18,15 +19,6 @@ function(vortan_choose_extended)
     using L = std::numeric_limits<long double>;
     static_assert(L::digits == 64 && L::max_exponent == 16384 && L::min_exponent == -16381, \"\");
     int main() { return 0; }" VORTAN_LONG_DOUBLE_IS_X87)
-  # Every x87 value, subnormals included, fits exactly: 64 significant bits
-  # or more, the same largest exponent, and the x87's smallest subnormal.
-  check_cxx_source_compiles("
-    #include <limits>
-    using L = std::numeric_limits<long double>;
-    static_assert(L::digits >= 64 && L::max_exponent >= 16384 &&
-                  L::min_exponent - L::digits <= -16381 - 64, \"\");
-    int main() { return 0; }" VORTAN_LONG_DOUBLE_HOLDS_X87)
-
   set(compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
   set(choice "${VORTAN_EXTENDED}")
   if(choice STREQUAL "")
@@ -44,14 +36,6 @@ function(vortan_choose_extended)
       "VORTAN_EXTENDED=hardware needs long double in the x87 80-bit format, which "
       "${compiler} does not have; leave VORTAN_EXTENDED empty to use MPFR")
   endif()
-  if(choice STREQUAL "mpfr" AND NOT VORTAN_LONG_DOUBLE_HOLDS_X87)
-    message(FATAL_ERROR
-      "long double of ${compiler} cannot hold every x87 extended value (it needs "
-      "a 64-bit significand or wider and the x87's exponent range), so neither "
-      "implementation of the extended arithmetic fits: this is the case of MSVC and "
-      "of Apple silicon, where long double is double.")
-  endif()
-
   # MPFR when it is at hand, for the comparison of the two where both run.
   find_path(VORTAN_MPFR_INCLUDE_DIR mpfr.h)
   find_library(VORTAN_MPFR_LIBRARY mpfr)

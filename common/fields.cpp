@@ -19,9 +19,9 @@ bool ReadInto(const FieldContext& context, QLineEdit* field, Real& variable,
     if (parsed) {
         try {
             if constexpr (std::is_same_v<Real, float>) {
-                variable = Ext(*parsed).toSingle();
+                variable = parsed->toSingle();
             } else {
-                variable = Ext(*parsed).toDouble();
+                variable = parsed->toDouble();
             }
             return true;
         } catch (const FpError&) {
@@ -40,7 +40,7 @@ bool ReadInto(const FieldContext& context, QLineEdit* field, Real& variable,
 
 }  // namespace
 
-QString FieldContext::Result(std::string_view pattern, long double value) const
+QString FieldContext::Result(std::string_view pattern, Ext value) const
 {
     return QString::fromStdU16String(FormatResult(pattern, value, separator));
 }

@@ -2,6 +2,7 @@
 // and the texts written into them.
 #pragma once
 
+#include "arithmetic/ext.h"
 #include "common/dialogs.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct FieldContext {
     char16_t separator = u',';
 
     // The result text of a pattern such as " %3.1f" with this run's separator.
-    QString Result(std::string_view pattern, long double value) const;
+    QString Result(std::string_view pattern, Ext value) const;
 };
 
 // Whether the system beep sounds just before a failed read's message.

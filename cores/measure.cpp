@@ -14,15 +14,14 @@ double FormulaFactor(double u, double Dz, double Dw, double h)
     return (Ext(1000) / turnsSquared).toDouble();
 }
 
-CoreMeasurement MeasureCore(long double L, long double N, long double Dz, long double Dw,
-                            long double h)
+CoreMeasurement MeasureCore(Ext L, Ext N, Ext Dz, Ext Dw, Ext h)
 {
     CoreMeasurement result;
-    if (!(L > 0)) {
+    if (!(L > Ext(0))) {
         result.fault = MeasureFault::Inductance;
-    } else if (!(N > 0)) {
+    } else if (!(N > Ext(0))) {
         result.fault = MeasureFault::Turns;
-    } else if (!(Dw > 0) || !(h > 0) || !(Dz > Dw)) {
+    } else if (!(Dw > Ext(0)) || !(h > Ext(0)) || !(Dz > Dw)) {
         result.fault = MeasureFault::CoreSize;
     }
     if (result.fault != MeasureFault::None) {

@@ -2,6 +2,8 @@
 // (ToroidTurnsSquared).
 #pragma once
 
+#include "arithmetic/ext.h"
+
 namespace vortan {
 
 // The inductance factor that relation gives for a core, in nH per turn
@@ -27,7 +29,6 @@ struct CoreMeasurement {
 // The core of a coil of N turns measured at L µH on a core of outer
 // diameter Dz, inner Dw and height h (mm): the relation above solved for u,
 // u = 2500 · L · (Dz + Dw) / (N² · (Dz − Dw) · h), and AL = 1000 · L / N².
-CoreMeasurement MeasureCore(long double L, long double N, long double Dz, long double Dw,
-                            long double h);
+CoreMeasurement MeasureCore(Ext L, Ext N, Ext Dz, Ext Dw, Ext h);
 
 }  // namespace vortan

@@ -254,24 +254,26 @@ void Check(const Pattern& pattern, const Value& made, char16_t separator)
     };
     if (!std::isfinite(value)) {
         try {
-            vortan::FormatResult(pattern.text, value, separator);
+            vortan::FormatResult(pattern.text, vortan::Ext::FromLongDouble(value), separator);
         } catch (const vortan::FpError&) {
             return;
         }
         Fail("a value that is not finite is refused", describe(Text()));
     }
 
-    const Text text = vortan::FormatResult(pattern.text, value, separator);
+    const Text text = vortan::FormatResult(pattern.text, vortan::Ext::FromLongDouble(value), separator);
     bool scientific = false;
     if (const char* fault = ShapeFault(text, pattern, separator, value, scientific)) {
         Fail(fault, describe(text));
     }
 
-    const auto shown = vortan::ParseReal(text, separator);
-    if (!shown) {
+    const auto read = vortan::ParseReal(text, separator);
+    if (!read) {
         Fail("a result text reads back as a number", describe(text));
     }
-    if (vortan::FormatResult(pattern.text, *shown, separator) != text) {
+    // in the long double that is the x87 format here
+    const std::optional<long double> shown = read->toLongDouble();
+    if (vortan::FormatResult(pattern.text, *read, separator) != text) {
         Fail("the number read back gives the same text",
              describe(text) + ", read back " + Number(*shown));
     }

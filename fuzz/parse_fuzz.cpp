@@ -164,7 +164,11 @@ std::string Number(long double v)
 
 void Check(TextView text, char16_t separator)
 {
-    const auto parsed = vortan::ParseReal(text, separator);
+    // the program's reading, in the long double that is the x87 format here
+    std::optional<long double> parsed;
+    if (const auto read = vortan::ParseReal(text, separator)) {
+        parsed = read->toLongDouble();
+    }
     const auto expected = PlainReading(text, separator);
     if (parsed.has_value() != expected.has_value()) {
         Fail(parsed ? "ParseReal accepts a text outside the rules"
@@ -184,7 +188,7 @@ void Check(TextView text, char16_t separator)
     // Spaces around a number never change it.
     const Text padded = u"  " + Text(text) + u" ";
     const auto again = vortan::ParseReal(padded, separator);
-    if (!again || *again != *parsed || std::signbit(*again) != std::signbit(*parsed)) {
+    if (!again || again->toLongDouble() != *parsed || again->signBit() != std::signbit(*parsed)) {
         Fail("spaces around a number change its reading", Describe(text, separator));
     }
 }

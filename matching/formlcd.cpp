@@ -129,15 +129,15 @@ void TFormLCd::Button1Click()
     // No guard: a failure goes to the default error report. Scheme 1 is shown
     // before scheme 2 is computed, so it stays when scheme 2 has no solution.
     const SeriesCMatch one = MatchSeriesC(F, Qo, B, Rg, Cg, Rl);
-    const QString L1 = context_.Result(" %3.2f", (Ext(one.L1) * 1000000).value());
+    const QString L1 = context_.Result(" %3.2f", Ext(one.L1) * 1000000);
     EditL1->setText(L1);
     EditL1a->setText(L1);
-    EditC1->setText(context_.Result(" %3.1f", (Ext(1e12L) * one.C1).value()));
-    EditC2->setText(context_.Result(" %3.1f", (Ext(1e12L) * one.C2).value()));
+    EditC1->setText(context_.Result(" %3.1f", Ext(1e12) * one.C1));
+    EditC2->setText(context_.Result(" %3.1f", Ext(1e12) * one.C2));
 
     const DividerMatch two = MatchDivider(one.omega, one.L1, Rg, Cg, Rl);
-    EditC3->setText(context_.Result(" %3.1f", (Ext(1e12L) * two.C3).value()));
-    EditC4->setText(context_.Result(" %3.1f", (Ext(1e12L) * two.C4).value()));
+    EditC3->setText(context_.Result(" %3.1f", Ext(1e12) * two.C3));
+    EditC4->setText(context_.Result(" %3.1f", Ext(1e12) * two.C4));
 }
 
 // --- the two schemes ----------------------------------------------------------

@@ -4,6 +4,15 @@
 
 namespace vortan {
 
+namespace {
+
+// 2π is taken as 6.283, which every result of the window depends on
+const Ext kTwoPi = 6.283_x;
+// pF in F
+const Ext kPico = 1e-12_x;
+
+}  // namespace
+
 // Where both operands of an operation can fail, the left one is computed in
 // a statement of its own first: C++ leaves the order of operands open, and
 // the first failing operation decides which fault is reported.
@@ -11,8 +20,7 @@ namespace vortan {
 SeriesCMatch MatchSeriesC(float F, float Qo, float B, float Rg, float Cg, float Rl)
 {
     SeriesCMatch m;
-    // 2π is taken as 6.283, which every result of the window depends on
-    m.omega = ((Ext(6.283L) * F) * 1000000).toSingle();
+    m.omega = ((kTwoPi * F) * 1000000).toSingle();
     m.QL = (Ext(F) / B).toSingle();
 
     // 1/QL = 1/Qo + 2·ω·L1/Rg: the circuit's losses plus Rg on both sides
@@ -27,7 +35,7 @@ SeriesCMatch MatchSeriesC(float F, float Qo, float B, float Rg, float Cg, float 
     const Ext tuning = Ext(1) / ((Ext(m.omega) * m.omega) * m.L1);
     const Ext transformed = Ext(m.s) / (Ext(m.omega) * Rg);
     const Ext rest = tuning - transformed;
-    const Ext generator = Ext(1e-12L) * Cg;
+    const Ext generator = kPico * Cg;
     m.C1 = (rest - generator).toSingle();
     return m;
 }
@@ -52,7 +60,7 @@ DividerMatch MatchDivider(float omega, float L1, float Rg, float Cg, float Rl)
     const Ext a2 = a();
     const Ext difference = a2 - ((Ext(omega) * m.C4) * Rl);
     const Ext quotient = numerator / (omegaRl * difference);
-    const Ext generator = Ext(1e-12L) * Cg;
+    const Ext generator = kPico * Cg;
     m.C3 = (quotient - generator).toSingle();
     return m;
 }

@@ -8,7 +8,7 @@ namespace {
 
 // 6.28 rather than 2π: every element value comes out about 0.05 % larger,
 // which is what the program has always shown.
-constexpr long double kTwoPi = 6.28L;
+const Ext kTwoPi = 6.28_x;
 
 }  // namespace
 
@@ -76,19 +76,19 @@ PiNetwork MatchPiNetwork(double Ri, double Ro)
     return pi;
 }
 
-long double CapacitancePicofarads(float X, double f)
+Ext CapacitancePicofarads(float X, double f)
 {
-    return (Ext(1000000) / ((Ext(kTwoPi) * f) * X)).value();
+    return Ext(1000000) / ((kTwoPi * f) * X);
 }
 
-long double InductanceMicrohenries(float X, double f)
+Ext InductanceMicrohenries(float X, double f)
 {
-    return (Ext(X) / (Ext(kTwoPi) * f)).value();
+    return Ext(X) / (kTwoPi * f);
 }
 
-long double Decibels(float x)
+Ext Decibels(float x)
 {
-    return (Log10(x) * 20).value();
+    return Log10(x) * 20;
 }
 
 }  // namespace vortan

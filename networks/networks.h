@@ -5,6 +5,8 @@
 // (see arithmetic/ext.h).
 #pragma once
 
+#include "arithmetic/ext.h"
+
 #include <functional>
 
 namespace vortan {
@@ -64,12 +66,12 @@ struct PiNetwork {
 PiNetwork MatchPiNetwork(double Ri, double Ro);
 
 // C = 1000000 / ((6.28 · f) · X) in pF. Fails when f or X is 0.
-long double CapacitancePicofarads(float X, double f);
+Ext CapacitancePicofarads(float X, double f);
 
 // L = X / (6.28 · f) in µH. Fails when f is 0 (0/0 when X is 0 too).
-long double InductanceMicrohenries(float X, double f);
+Ext InductanceMicrohenries(float X, double f);
 
 // 20 · log10(x). Fails when x is 0 (division by zero) or negative (invalid).
-long double Decibels(float x);
+Ext Decibels(float x);
 
 }  // namespace vortan

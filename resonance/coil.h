@@ -1,6 +1,8 @@
 // Coil winding in the LC window's units: L in µH, lengths in mm.
 #pragma once
 
+#include "arithmetic/ext.h"
+
 namespace vortan {
 
 enum class CoilOutcome {
@@ -45,6 +47,6 @@ float ToroidTurns(float L, float Dz, float Dw, float h, float u);
 
 // The core's inductance factor Al in nH per turn squared, L·1000 / N²,
 // kept in extended precision. Throws FpError (0/0) when N is 0.
-long double ToroidFactor(float L, float N);
+Ext ToroidFactor(float L, float N);
 
 }  // namespace vortan

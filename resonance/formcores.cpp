@@ -66,7 +66,7 @@ QString NaturalKey(const std::string& name)
     return key;
 }
 
-std::optional<long double> Parse(const QString& text, char16_t separator)
+std::optional<Ext> Parse(const QString& text, char16_t separator)
 {
     return ParseReal(text.toStdU16String(), separator);
 }

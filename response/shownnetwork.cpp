@@ -27,12 +27,12 @@ float Single(double value)
 // The window's own conversions, in farads and henries.
 double Farads(float X, double f)
 {
-    return static_cast<double>(CapacitancePicofarads(X, f)) * 1e-12;
+    return CapacitancePicofarads(X, f).toDouble() * 1e-12;
 }
 
 double Henries(float X, double f)
 {
-    return static_cast<double>(InductanceMicrohenries(X, f)) * 1e-6;
+    return InductanceMicrohenries(X, f).toDouble() * 1e-6;
 }
 
 bool Shows(const QLabel* label, const QString& text)
@@ -101,7 +101,7 @@ std::optional<float> Read(const QLineEdit* field, char16_t separator)
     if (!parsed) {
         return std::nullopt;
     }
-    return Ext(*parsed).toSingle();
+    return parsed->toSingle();
 }
 
 // Greyed out until the window shows a network, with a hint saying so.
@@ -146,7 +146,7 @@ std::optional<NetworkCase> ShownNetwork(const TFormCLC& window)
 
 std::optional<NetworkCase> ShownNetwork(const TFormLCd& w, char16_t separator)
 {
-    const auto text = [separator](const char* pattern, long double value) {
+    const auto text = [separator](const char* pattern, Ext value) {
         return QString::fromStdU16String(FormatResult(pattern, value, separator));
     };
     try {
@@ -160,9 +160,9 @@ std::optional<NetworkCase> ShownNetwork(const TFormLCd& w, char16_t separator)
             return std::nullopt;
         }
         const SeriesCMatch one = MatchSeriesC(*F, *Qo, *B, *Rg, *Cg, *Rl);
-        if (w.EditL1->text() != text(" %3.2f", (Ext(one.L1) * 1000000).value()) ||
-            w.EditC1->text() != text(" %3.1f", (Ext(1e12L) * one.C1).value()) ||
-            w.EditC2->text() != text(" %3.1f", (Ext(1e12L) * one.C2).value())) {
+        if (w.EditL1->text() != text(" %3.2f", Ext(one.L1) * 1000000) ||
+            w.EditC1->text() != text(" %3.1f", Ext(1e12) * one.C1) ||
+            w.EditC2->text() != text(" %3.1f", Ext(1e12) * one.C2)) {
             return std::nullopt;
         }
         NetworkCase c;
@@ -177,8 +177,8 @@ std::optional<NetworkCase> ShownNetwork(const TFormLCd& w, char16_t separator)
             const DividerMatch two = MatchDivider(one.omega, one.L1, *Rg, *Cg, *Rl);
             c.C3 = two.C3;
             c.C4 = two.C4;
-            c.dividerSolved = w.EditC3->text() == text(" %3.1f", (Ext(1e12L) * two.C3).value()) &&
-                              w.EditC4->text() == text(" %3.1f", (Ext(1e12L) * two.C4).value());
+            c.dividerSolved = w.EditC3->text() == text(" %3.1f", Ext(1e12) * two.C3) &&
+                              w.EditC4->text() == text(" %3.1f", Ext(1e12) * two.C4);
         } catch (const FpError&) {
             // scheme 1 alone, as the window shows it
         }

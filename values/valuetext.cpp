@@ -78,8 +78,13 @@ std::optional<ComponentValue> ReadComponentValue(TextView text, std::optional<Qu
     if (!parsed) {
         return std::nullopt;
     }
-    const double value = static_cast<double>(*parsed);
-    if (!(value > 0) || !std::isfinite(value)) {
+    double value = 0;
+    try {
+        value = parsed->toDouble();
+    } catch (const FpError&) {
+        return std::nullopt;  // beyond the range of a double
+    }
+    if (!(value > 0)) {
         return std::nullopt;
     }
     return ComponentValue{value, *holds};

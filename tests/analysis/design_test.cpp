@@ -14,9 +14,9 @@ namespace {
 PiValues WindowPi()
 {
     const PiNetwork pi = MatchPiNetwork(50, 200);
-    return {static_cast<double>(CapacitancePicofarads(static_cast<float>(pi.X1), 3.8)) * 1e-12,
-            static_cast<double>(InductanceMicrohenries(static_cast<float>(pi.X2), 3.8)) * 1e-6,
-            static_cast<double>(CapacitancePicofarads(static_cast<float>(pi.X3), 3.8)) * 1e-12};
+    return {CapacitancePicofarads(static_cast<float>(pi.X1), 3.8).toDouble() * 1e-12,
+            InductanceMicrohenries(static_cast<float>(pi.X2), 3.8).toDouble() * 1e-6,
+            CapacitancePicofarads(static_cast<float>(pi.X3), 3.8).toDouble() * 1e-12};
 }
 
 double Rounded(double value, int decimals)

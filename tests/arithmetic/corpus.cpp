@@ -18,7 +18,7 @@ namespace vortan {
 namespace {
 
 // FNV-1a over the results, in a form that does not depend on how the
-// platform stores a long double.
+// implementation stores a value.
 class Digest {
 public:
     void Add(std::uint64_t word)
@@ -27,21 +27,20 @@ public:
             hash_ = (hash_ ^ ((word >> (8 * i)) & 0xff)) * 0x100000001b3ull;
         }
     }
-    void Add(long double v)
+    void Add(Ext v)
     {
-        if (std::isnan(v)) {
+        const Binary b = v.binary();
+        if (b.kind == Binary::Kind::NaN) {
             Add(std::uint64_t{1});
             return;
         }
-        Add(std::uint64_t{std::signbit(v) ? 2u : 3u});
-        if (std::isinf(v)) {
+        Add(std::uint64_t{b.negative ? 2u : 3u});
+        if (b.kind == Binary::Kind::Infinite) {
             Add(std::uint64_t{4});
             return;
         }
-        int exponent = 0;
-        const long double fraction = std::frexp(std::fabs(v), &exponent);
-        Add(static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
-        Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(exponent)));
+        Add(b.significand);
+        Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(b.exponent)));
     }
     void Add(const std::u16string& text)
     {
@@ -81,22 +80,22 @@ int main(int argc, char** argv)
         Digest digest;
         for (long long i = 0; i < count; ++i) {
             const Ext a = edges.Value();
-            const Ext b = edges.Below(2) ? edges.Partner(a.value()) : edges.Value();
+            const Ext b = edges.Below(2) ? edges.Partner(a) : edges.Value();
             switch (kind) {
-            case 0: Run(digest, [&] { digest.Add((a + b).value()); }); break;
-            case 1: Run(digest, [&] { digest.Add((a - b).value()); }); break;
-            case 2: Run(digest, [&] { digest.Add((a * b).value()); }); break;
-            case 3: Run(digest, [&] { digest.Add((a / b).value()); }); break;
-            case 4: Run(digest, [&] { digest.Add(Sqrt(a).value()); }); break;
-            case 5: Run(digest, [&] { digest.Add(Log10(a).value()); }); break;
+            case 0: Run(digest, [&] { digest.Add((a + b)); }); break;
+            case 1: Run(digest, [&] { digest.Add((a - b)); }); break;
+            case 2: Run(digest, [&] { digest.Add((a * b)); }); break;
+            case 3: Run(digest, [&] { digest.Add((a / b)); }); break;
+            case 4: Run(digest, [&] { digest.Add(Sqrt(a)); }); break;
+            case 5: Run(digest, [&] { digest.Add(Log10(a)); }); break;
             case 6: {
                 const Ext v = edges.ForStore(53, 1023, -1022);
-                Run(digest, [&] { digest.Add(static_cast<long double>(v.toDouble())); });
+                Run(digest, [&] { digest.Add(Ext(v.toDouble())); });
                 break;
             }
             case 7: {
                 const Ext v = edges.ForStore(24, 127, -126);
-                Run(digest, [&] { digest.Add(static_cast<long double>(v.toSingle())); });
+                Run(digest, [&] { digest.Add(Ext(v.toSingle())); });
                 break;
             }
             case 8: {
@@ -109,14 +108,14 @@ int main(int argc, char** argv)
                     text = u"-" + text;
                 }
                 const auto value = ParseReal(text, u',');
-                digest.Add(value ? *value : 0.5L);
+                digest.Add(value ? *value : Ext(0.5));
                 digest.Add(std::uint64_t{value.has_value()});
                 break;
             }
             default: {
                 static const char* const patterns[] = {" %3.1f", " %3.3f", " %3f", " %3.0f", " %4.6f"};
                 const char* pattern = patterns[edges.Below(5)];
-                Run(digest, [&] { digest.Add(FormatResult(pattern, a.value(), u',')); });
+                Run(digest, [&] { digest.Add(FormatResult(pattern, a, u',')); });
                 break;
             }
             }

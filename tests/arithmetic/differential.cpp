@@ -1,6 +1,8 @@
 // The extended arithmetic on MPFR against the x87 itself, bit for bit, on
-// random operations drawn to hit the edges.
+// random operations drawn to hit the edges. Built where the program's own
+// arithmetic is the x87's, so an operand is both an Ext and a long double.
 // Usage: ext_differential [operations of each kind [seed]]
+#include "arithmetic/ext.h"
 #include "arithmetic/hardware.h"
 #include "arithmetic/mpfr.h"
 #include "tests/arithmetic/edges.h"
@@ -37,6 +39,18 @@ std::string Hex(long double v)
     return buffer;
 }
 
+// MPFR's values handed over in a long double, which holds them exactly here.
+using MpfrBinary = mpfr::Value (*)(const mpfr::Value&, const mpfr::Value&);
+using MpfrUnary = mpfr::Value (*)(const mpfr::Value&);
+long double Via(MpfrBinary op, long double a, long double b)
+{
+    return mpfr::ToLongDouble(op(mpfr::FromLongDouble(a), mpfr::FromLongDouble(b)));
+}
+long double Via(MpfrUnary op, long double a)
+{
+    return mpfr::ToLongDouble(op(mpfr::FromLongDouble(a)));
+}
+
 struct Tally {
     const char* kind;
     long long differences = 0;
@@ -64,7 +78,7 @@ int main(int argc, char** argv)
     struct Binary {
         const char* kind;
         long double (*hardware)(long double, long double);
-        long double (*mpfr)(long double, long double);
+        MpfrBinary mpfr;
     };
     const Binary binaries[] = {
         {"+", hardware::Add, mpfr::Add},
@@ -76,10 +90,11 @@ int main(int argc, char** argv)
     for (const auto& op : binaries) {
         Tally tally{op.kind};
         for (long long i = 0; i < count; ++i) {
-            const long double a = edges.Value();
-            const long double b = edges.Below(2) ? edges.Partner(a) : edges.Value();
+            const Ext x = edges.Value();
+            const long double a = x.value();
+            const long double b = (edges.Below(2) ? edges.Partner(x) : edges.Value()).value();
             const long double h = op.hardware(a, b);
-            const long double m = op.mpfr(a, b);
+            const long double m = Via(op.mpfr, a, b);
             if (!Same(h, m)) {
                 tally.Found(Hex(a) + " " + op.kind + " " + Hex(b) + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -91,9 +106,9 @@ int main(int argc, char** argv)
     {
         Tally tally{"sqrt"};
         for (long long i = 0; i < count; ++i) {
-            const long double a = edges.Value();
+            const long double a = edges.Value().value();
             const long double h = hardware::SquareRoot(a);
-            const long double m = mpfr::SquareRoot(a);
+            const long double m = Via(mpfr::SquareRoot, a);
             if (!Same(h, m)) {
                 tally.Found(Hex(a) + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -105,14 +120,14 @@ int main(int argc, char** argv)
     {
         Tally tally{"log10"};
         for (long long i = 0; i < count; ++i) {
-            long double a = std::fabs(edges.Value());
+            long double a = std::fabs(edges.Value().value());
             if (edges.Below(4) == 0) {  // next to 1, where the logarithm is tiny
                 const auto bits = edges.Bits() >> edges.Between(1, 63);
                 const long double step = std::ldexp(static_cast<long double>(bits), -edges.Between(64, 126));
                 a = edges.Below(2) ? 1 + step : 1 - step / 2;
             }
             const long double h = hardware::Log10(a);
-            const long double m = mpfr::Log10(a);
+            const long double m = Via(mpfr::Log10, a);
             if (!Same(h, m)) {
                 tally.Found(Hex(a) + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -124,9 +139,9 @@ int main(int argc, char** argv)
     {
         Tally tally{"double"};
         for (long long i = 0; i < count; ++i) {
-            const long double a = edges.ForStore(53, 1023, -1022);
+            const long double a = edges.ForStore(53, 1023, -1022).value();
             const double h = hardware::ToDouble(a);
-            const double m = mpfr::ToDouble(a);
+            const double m = mpfr::ToDouble(mpfr::FromLongDouble(a));
             if (!Same(h, m)) {
                 tally.Found(Hex(a) + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -138,9 +153,9 @@ int main(int argc, char** argv)
     {
         Tally tally{"float"};
         for (long long i = 0; i < count; ++i) {
-            const long double a = edges.ForStore(24, 127, -126);
+            const long double a = edges.ForStore(24, 127, -126).value();
             const float h = hardware::ToSingle(a);
-            const float m = mpfr::ToSingle(a);
+            const float m = mpfr::ToSingle(mpfr::FromLongDouble(a));
             if (!Same(static_cast<double>(h), static_cast<double>(m))) {
                 tally.Found(Hex(a) + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -154,7 +169,7 @@ int main(int argc, char** argv)
         for (long long i = 0; i < count; ++i) {
             const std::string literal = edges.DecimalLiteral();
             const long double h = hardware::FromDecimal(literal);
-            const long double m = mpfr::FromDecimal(literal);
+            const long double m = mpfr::ToLongDouble(mpfr::FromDecimal(literal));
             if (!Same(h, m)) {
                 tally.Found(literal + ": x87 " + Hex(h) + ", MPFR " + Hex(m));
             }
@@ -166,7 +181,7 @@ int main(int argc, char** argv)
     {
         Tally tally{"text"};
         for (long long i = 0; i < count; ++i) {
-            long double a = edges.Value();
+            long double a = edges.Value().value();
             if (!std::isfinite(a)) {
                 continue;
             }
@@ -176,13 +191,35 @@ int main(int argc, char** argv)
                 a = static_cast<long double>(n - n % 10 + 5) * (edges.Below(2) ? 1 : -1);
             }
             const Decimal h = hardware::ToDecimal(a);
-            const Decimal m = mpfr::ToDecimal(a);
+            const Decimal m = mpfr::ToDecimal(mpfr::FromLongDouble(a));
             if (h.digits != m.digits || h.exponent != m.exponent) {
                 tally.Found(Hex(a) + ": x87 " + h.digits + "e" + std::to_string(h.exponent) + ", MPFR " +
                             m.digits + "e" + std::to_string(m.exponent));
             }
         }
         std::printf("result text: %lld operations, %lld differences\n", count, tally.differences);
+        unexplained += tally.differences != 0;
+    }
+    {
+        // MPFR's values are sign, significand and exponent of their own:
+        // a double widened into one, and the order of two, as the x87's
+        Tally tally{"order"};
+        for (long long i = 0; i < count; ++i) {
+            const Ext x = edges.Value();
+            const long double a = x.value();
+            const long double b = (edges.Below(2) ? edges.Partner(x) : edges.Value()).value();
+            const mpfr::Value ma = mpfr::FromLongDouble(a);
+            const mpfr::Value mb = mpfr::FromLongDouble(b);
+            if (mpfr::Less(ma, mb) != (a < b) || mpfr::Equal(ma, mb) != (a == b)) {
+                tally.Found(Hex(a) + " against " + Hex(b));
+            }
+            const double d = hardware::ToDouble(edges.ForStore(53, 1023, -1022).value());
+            if (!Same(mpfr::ToLongDouble(mpfr::FromDouble(d)), static_cast<long double>(d)) ||
+                mpfr::FromDouble(d) != mpfr::FromLongDouble(d)) {
+                tally.Found("widening " + Hex(d));
+            }
+        }
+        std::printf("order and widening: %lld operations, %lld differences\n", count, tally.differences);
         unexplained += tally.differences != 0;
     }
     return unexplained == 0 ? 0 : 1;

@@ -1,11 +1,12 @@
 // Operands for comparing implementations of the extended arithmetic, drawn
 // to hit its edges: ties, subnormals, the overflow and underflow thresholds,
-// huge and tiny exponents, signed zeros. Built with ldexp from whole numbers
-// only, so every value is an x87 one and the same on every platform for a
-// given seed.
+// huge and tiny exponents, signed zeros. Built from whole numbers and
+// powers of two only, so every value is an x87 one and the same on every
+// platform for a given seed.
 #pragma once
 
-#include <cmath>
+#include "arithmetic/ext.h"
+
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -48,23 +49,23 @@ public:
 
     // m × 2^e for the value's binary exponent e (of the leading bit):
     // anything from the smallest subnormal to the largest finite value.
-    static long double Make(std::uint64_t m, int exponent, bool negative)
+    static Ext Make(std::uint64_t m, int exponent, bool negative)
     {
         // the x87's smallest subnormal is 2^-16445: cut the bits below it
         const int lowest = exponent - 63;
         if (lowest < -16445) {
             const int cut = -16445 - lowest;
             m = cut >= 64 ? 0 : m >> cut;
-            const long double v = std::ldexp(static_cast<long double>(m), -16445);
+            const Ext v = Ext::Scaled(m, -16445);
             return negative ? -v : v;
         }
-        const long double v = std::ldexp(static_cast<long double>(m), lowest);
+        const Ext v = Ext::Scaled(m, lowest);
         return negative ? -v : v;
     }
 
     // A significand, an exponent between the two given, a sign: drawn in
     // this order (the order of a call's arguments is not, on every platform).
-    long double Random(int low, int high)
+    Ext Random(int low, int high)
     {
         const std::uint64_t m = Significand();
         const int exponent = Between(low, high);
@@ -82,25 +83,22 @@ public:
         }
     }
 
-    long double Special()
+    Ext Special()
     {
-        using L = std::numeric_limits<long double>;
-        const long double x87Max = Make(~std::uint64_t{0}, 16383, false);
-        const long double values[] = {
-            0.0L, 1.0L, 2.0L, 10.0L, 0.5L, x87Max, Make(std::uint64_t{1} << 63, -16382, false),
+        const Ext x87Max = Make(~std::uint64_t{0}, 16383, false);
+        const Ext values[] = {
+            0.0, 1.0, 2.0, 10.0, 0.5, x87Max, Make(std::uint64_t{1} << 63, -16382, false),
             Make(1, -16445 + 63, false), Make(std::uint64_t{1} << 63, 16383, false),
-            Make(~std::uint64_t{0}, -16383, false), L::infinity(),
-            static_cast<long double>(std::numeric_limits<double>::max()),
-            static_cast<long double>(std::numeric_limits<double>::denorm_min()),
-            static_cast<long double>(std::numeric_limits<float>::max()),
-            static_cast<long double>(std::numeric_limits<float>::denorm_min()),
+            Make(~std::uint64_t{0}, -16383, false), std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+            std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
         };
-        const long double v = values[Below(sizeof values / sizeof values[0])];
+        const Ext v = values[Below(sizeof values / sizeof values[0])];
         return Below(2) ? -v : v;
     }
 
     // Any operand.
-    long double Value()
+    Ext Value()
     {
         if (Below(16) == 0) {
             return Special();
@@ -113,13 +111,13 @@ public:
     // A second operand close to the first in size or in ratio, so that sums
     // cancel or round at a tie, and products and quotients reach the
     // thresholds.
-    long double Partner(long double a)
+    Ext Partner(Ext a)
     {
-        if (Below(3) == 0 || !std::isfinite(a) || a == 0) {
+        if (Below(3) == 0 || !a.isFinite() || a == Ext(0)) {
             return Value();
         }
-        int e = 0;
-        (void)std::frexp(a, &e);
+        // as frexp gives it: a = f · 2^e with f within [1/2, 1)
+        const int e = a.binary().exponent + 64;
         switch (Below(4)) {
         case 0:  // near in exponent: cancellation, ties of sums
             return Random(e - 1 - 66, e - 1 + 66);
@@ -134,7 +132,7 @@ public:
 
     // A value for a store to double or float, often close to one of that
     // format's ties or thresholds.
-    long double ForStore(int digits, int maxExponent, int minExponent)
+    Ext ForStore(int digits, int maxExponent, int minExponent)
     {
         switch (Below(4)) {
         case 0: return Value();

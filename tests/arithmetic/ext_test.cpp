@@ -27,7 +27,7 @@ TEST(CheckedArithmetic, Faults)
         {"-1/0", [] { (void)(Ext(-1) / 0); }, FpFault::DivisionByZero},
         {"0/0", [] { (void)(Ext(0) / 0); }, FpFault::InvalidOperation},
         {"sqrt(-1)", [] { (void)Sqrt(Ext(-1)); }, FpFault::InvalidOperation},
-        {"sqrt(-0)", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); }, std::nullopt},
+        {"sqrt(-0)", [] { EXPECT_TRUE(Sqrt(Ext(-0.0)).signBit()); }, std::nullopt},
         {"log10(0)", [] { (void)Log10(Ext(0)); }, FpFault::DivisionByZero},
         {"log10(-1)", [] { (void)Log10(Ext(-1)); }, FpFault::InvalidOperation},
         {"single 1e30*1e30", [=] { (void)(Ext(big) * big).toSingle(); }, FpFault::Overflow},
@@ -36,9 +36,9 @@ TEST(CheckedArithmetic, Faults)
         {"double product divided back",
          [] { EXPECT_EQ(((Ext(1e300) * 1e300) / 1e300).toDouble(), 1e300); }, std::nullopt},
         {"double 1e200*1e200", [] { (void)(Ext(1e200) * 1e200).toDouble(); }, FpFault::Overflow},
-        {"extended range", [] { (void)(Ext(1e4000L) * 1e4000L); }, FpFault::Overflow},
-        {"extended sum", [] { (void)(Ext(1e4932L) + 1e4932L); }, FpFault::Overflow},
-        {"single max rounds in range", [] { (void)Ext(3.4028234e38L).toSingle(); }, std::nullopt},
+        {"extended range", [] { (void)(1e4000_x * 1e4000_x); }, FpFault::Overflow},
+        {"extended sum", [] { (void)(1e4932_x + 1e4932_x); }, FpFault::Overflow},
+        {"single max rounds in range", [] { (void)(3.4028234e38_x).toSingle(); }, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,15 +50,24 @@ TEST(CheckedArithmetic, Faults)
 // library's log10l on x86 gives the neighbour of these.
 TEST(CheckedArithmetic, Log10CorrectlyRounded)
 {
-    long double power = 1;
+    Ext power = 1;
     for (int j = 0; j <= 27; ++j) {  // 10^27 is the last power of ten held exactly
         SCOPED_TRACE(j);
-        EXPECT_EQ(Log10(Ext(power)).value(), static_cast<long double>(j));
-        power *= 10;
+        EXPECT_EQ(Log10(power), Ext(j));
+        power = power * 10;
     }
-    EXPECT_EQ(Log10(Ext(0xb.2d37fffffffffffp-48L)).value(), -0xd.66b05ec1ab4309ap+0L);
-    EXPECT_EQ(Log10(Ext(0xa.a7f38e92280b5adp-54L)).value(), -0xf.3a5fb8db234e007p+0L);
-    EXPECT_EQ(Log10(Ext(0xa.2e709ffffffffffp+16379L)).value(), 0x9.a1c9ff66cd0202fp+9L);
+    struct Case {
+        Ext x;
+        Ext log10;
+    };
+    const Case cases[] = {
+        {Ext::Scaled(0xb2d37fffffffffff, -108), Ext::Scaled(0xd66b05ec1ab4309a, -60, true)},
+        {Ext::Scaled(0xaa7f38e92280b5ad, -114), Ext::Scaled(0xf3a5fb8db234e007, -60, true)},
+        {Ext::Scaled(0xa2e709ffffffffff, 16319), Ext::Scaled(0x9a1c9ff66cd0202f, -51)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Log10(c.x), c.log10);
+    }
 }
 
 TEST(CheckedArithmetic, FailedStoreLeavesVariable)

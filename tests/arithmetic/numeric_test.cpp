@@ -8,6 +8,15 @@
 #include <limits>
 #include <string>
 
+// What the reader must give for a text: where long double holds the
+// extended format, the compiler's own rounding of the same literal, a check
+// independent of the program's decimal conversion; elsewhere its text.
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+#define VORTAN_EXT(literal) (::vortan::Ext::FromLongDouble(literal##L))
+#else
+#define VORTAN_EXT(literal) (literal##_x)
+#endif
+
 namespace vortan {
 namespace {
 
@@ -36,24 +45,23 @@ TEST_P(BySeparator, ParseRealAcceptsTheGrammar)
     const char16_t sep = GetParam();
     struct Case {
         const char* text;
-        long double value;
+        Ext value;
     };
     const Case cases[] = {
-        {" 14,179", 14.179L},  {"14,179  ", 14.179L}, {",", 0.0L},       {",5", 0.5L},
-        {"5,", 5.0L},          {"-,", 0.0L},          {"-3", -3.0L},     {"+3", 3.0L},
-        {"1e3", 1000.0L},      {"1E", 1.0L},          {"1E+", 1.0L},     {"2,5E-1", 0.25L},
-        {"  007  ", 7.0L},     {"1E600", 1e600L},     {"1E-600", 1e-600L}, {"-0", -0.0L},
-        {"0,000001", 1e-6L},   {"1e0499", 1e499L},
+        {" 14,179", VORTAN_EXT(14.179)},  {"14,179  ", VORTAN_EXT(14.179)}, {",", VORTAN_EXT(0.0)},       {",5", VORTAN_EXT(0.5)},
+        {"5,", VORTAN_EXT(5.0)},          {"-,", VORTAN_EXT(0.0)},          {"-3", -VORTAN_EXT(3.0)},     {"+3", VORTAN_EXT(3.0)},
+        {"1e3", VORTAN_EXT(1000.0)},      {"1E", VORTAN_EXT(1.0)},          {"1E+", VORTAN_EXT(1.0)},     {"2,5E-1", VORTAN_EXT(0.25)},
+        {"  007  ", VORTAN_EXT(7.0)},     {"1E600", VORTAN_EXT(1e600)},     {"1E-600", VORTAN_EXT(1e-600)}, {"-0", -VORTAN_EXT(0.0)},
+        {"0,000001", VORTAN_EXT(1e-6)},   {"1e0499", VORTAN_EXT(1e499)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto parsed = ParseReal(Sep(c.text, sep), sep);
         ASSERT_TRUE(parsed.has_value());
-        // the literal rounded to the extended format, where long double is wider
-        EXPECT_EQ(*parsed, Ext(c.value).value());
+        EXPECT_EQ(*parsed, c.value);
     }
     // the sign of zero is kept
-    EXPECT_TRUE(std::signbit(*ParseReal(Sep("-0", sep), sep)));
+    EXPECT_TRUE(ParseReal(Sep("-0", sep), sep)->signBit());
 }
 
 TEST_P(BySeparator, ParseRealRejects)
@@ -79,13 +87,13 @@ TEST(ParseReal, ExponentDigitsStopAt500)
 {
     // "1E499" reads all digits; "1E4990" reads 4990 and overflows.
     EXPECT_TRUE(ParseReal(u"1E-4990", u',').has_value());
-    EXPECT_EQ(*ParseReal(u"1E-4990", u','), 0.0L);  // underflow is silent
+    EXPECT_EQ(*ParseReal(u"1E-4990", u','), Ext(0));  // underflow is silent
     EXPECT_FALSE(ParseReal(u"1E4990", u',').has_value());
     // 500 itself stops further digits: "1E5001" is invalid, "1E500" valid
     EXPECT_TRUE(ParseReal(u"1E500", u',').has_value());
     // many digits are read as one whole number
     EXPECT_EQ(*ParseReal(u"123456789012345678901234567890E-29", u','),
-              Ext(1.23456789012345678901234567890L).value());
+              VORTAN_EXT(1.23456789012345678901234567890));
 }
 
 TEST_P(BySeparator, FormatResultTexts)
@@ -93,33 +101,33 @@ TEST_P(BySeparator, FormatResultTexts)
     const char16_t sep = GetParam();
     struct Case {
         const char* pattern;
-        long double value;
+        Ext value;
         const char* text;
     };
     const Case cases[] = {
-        {" %3.3f", 14.179067611694336L, " 14,179"},
-        {" %3.1f", 11224.97265625L, " 11225,0"},
-        {" %3f", 3.0480325289537826L, " 3,05"},
-        {" %4.1f", 5.0L, "  5,0"},
-        {" %4.1f", -5.0L, " -5,0"},
-        {" %3.1f", -12.84L, " -12,8"},
-        {" %3.1f", -0.04L, " 0,0"},
-        {" %3.1f", -0.05L, " -0,1"},
-        {" %3.1f", 9.96L, " 10,0"},
-        {" %3.1f", 0.25L, " 0,3"},
-        {" %3.2f", 0.125L, " 0,13"},
+        {" %3.3f", 14.179067611694336_x, " 14,179"},
+        {" %3.1f", 11224.97265625_x, " 11225,0"},
+        {" %3f", 3.0480325289537826_x, " 3,05"},
+        {" %4.1f", 5.0_x, "  5,0"},
+        {" %4.1f", -5.0_x, " -5,0"},
+        {" %3.1f", -12.84_x, " -12,8"},
+        {" %3.1f", -0.04_x, " 0,0"},
+        {" %3.1f", -0.05_x, " -0,1"},
+        {" %3.1f", 9.96_x, " 10,0"},
+        {" %3.1f", 0.25_x, " 0,3"},
+        {" %3.2f", 0.125_x, " 0,13"},
         {" %3.1f", static_cast<double>(0.15), " 0,1"},
         {" %3.1f", 0.15f, " 0,2"},
-        {" %3.1f", 1.5e20L, " 1,5E20"},
-        {" %3.1f", 1e18L, " 1E18"},
-        {" %3.1f", -1.5e20L, " -1,5E20"},
-        {" %3.2f", 999999999999999999.0L, " 999999999999999999,00"},
-        {" %3.1f", 0.0L, " 0,0"},
-        {" %3.1f", -0.0L, " 0,0"},
-        {" %3.3f", 1e-30L, " 0,000"},
-        {" %3.2f", 0.995L, " 1,00"},
-        {" %3.2f", 123.456L, " 123,46"},
-        {" %3.1f", 3.4028234663852886e38L, " 3,4028234663852886E38"},
+        {" %3.1f", 1.5e20_x, " 1,5E20"},
+        {" %3.1f", 1e18_x, " 1E18"},
+        {" %3.1f", -1.5e20_x, " -1,5E20"},
+        {" %3.2f", 999999999999999999.0_x, " 999999999999999999,00"},
+        {" %3.1f", 0.0_x, " 0,0"},
+        {" %3.1f", -0.0_x, " 0,0"},
+        {" %3.3f", 1e-30_x, " 0,000"},
+        {" %3.2f", 0.995_x, " 1,00"},
+        {" %3.2f", 123.456_x, " 123,46"},
+        {" %3.1f", 3.4028234663852886e38_x, " 3,4028234663852886E38"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + c.text);
@@ -136,16 +144,16 @@ TEST(FormatResult, SingleValuesShowTheirExactDigits)
 
 TEST(FormatResult, NeverFormatsInfinityOrNaN)
 {
-    EXPECT_THROW(FormatResult(" %3.1f", std::numeric_limits<long double>::infinity(), u','),
+    EXPECT_THROW(FormatResult(" %3.1f", Ext(std::numeric_limits<double>::infinity()), u','),
                  FpError);
-    EXPECT_THROW(FormatResult(" %3.1f", std::numeric_limits<long double>::quiet_NaN(), u','),
+    EXPECT_THROW(FormatResult(" %3.1f", Ext(std::numeric_limits<double>::quiet_NaN()), u','),
                  FpError);
 }
 
 TEST_P(BySeparator, ResultTextsReadBack)
 {
     const char16_t sep = GetParam();
-    for (long double v : {14.179L, -0.5L, 1234567.25L, 1.5e20L, 2.0e-3L}) {
+    for (const Ext& v : {14.179_x, -0.5_x, 1234567.25_x, 1.5e20_x, 2.0e-3_x}) {
         const Text text = FormatResult(" %3.3f", v, sep);
         const auto parsed = ParseReal(text, sep);
         ASSERT_TRUE(parsed.has_value()) << Narrow(text);
@@ -197,14 +205,14 @@ TEST(FormatResult, IgnoresTheCLibraryLocale)
         std::setlocale(LC_NUMERIC, "Polish_Poland.1250") == nullptr) {
         GTEST_SKIP() << "no Polish locale on this machine";
     }
-    const Text text = FormatResult(" %3.3f", 14.179067611694336L, u',');
-    const Text large = FormatResult(" %3.1f", 1.5e20L, u'.');
+    const Text text = FormatResult(" %3.3f", 14.179067611694336_x, u',');
+    const Text large = FormatResult(" %3.1f", 1.5e20_x, u'.');
     const auto parsed = ParseReal(u"2,5", u',');
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(text, u" 14,179");
     EXPECT_EQ(large, u" 1.5E20");
     ASSERT_TRUE(parsed.has_value());
-    EXPECT_EQ(*parsed, 2.5L);
+    EXPECT_EQ(*parsed, Ext(2.5));
 }
 
 }  // namespace

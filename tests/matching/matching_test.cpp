@@ -49,7 +49,7 @@ struct Case {
 
 std::string Shown(const char* pattern, Ext value)
 {
-    const Text text = FormatResult(pattern, value.value(), u',');
+    const Text text = FormatResult(pattern, value, u',');
     return std::string(text.begin(), text.end());
 }
 
@@ -96,13 +96,13 @@ TEST(Matching, Cases)
             continue;
         }
         EXPECT_EQ(Shown(" %3.2f", Ext(one.L1) * 1000000), c.texts.L1);
-        EXPECT_EQ(Shown(" %3.1f", Ext(1e12L) * one.C1), c.texts.C1);
-        EXPECT_EQ(Shown(" %3.1f", Ext(1e12L) * one.C2), c.texts.C2);
+        EXPECT_EQ(Shown(" %3.1f", Ext(1e12) * one.C1), c.texts.C1);
+        EXPECT_EQ(Shown(" %3.1f", Ext(1e12) * one.C2), c.texts.C2);
         try {
             const DividerMatch two = MatchDivider(one.omega, one.L1, in.Rg, in.Cg, in.Rl);
             EXPECT_FALSE(c.dividerFault);
-            EXPECT_EQ(Shown(" %3.1f", Ext(1e12L) * two.C3), c.texts.C3);
-            EXPECT_EQ(Shown(" %3.1f", Ext(1e12L) * two.C4), c.texts.C4);
+            EXPECT_EQ(Shown(" %3.1f", Ext(1e12) * two.C3), c.texts.C3);
+            EXPECT_EQ(Shown(" %3.1f", Ext(1e12) * two.C4), c.texts.C4);
         } catch (const FpError& error) {
             EXPECT_EQ(error.fault(), c.dividerFault);
         }

@@ -16,7 +16,7 @@ namespace {
 
 using testing::FaultOf;
 
-std::string Shown(const char* pattern, long double value)
+std::string Shown(const char* pattern, Ext value)
 {
     const Text text = FormatResult(pattern, value, u',');
     return std::string(text.begin(), text.end());
@@ -111,7 +111,7 @@ TEST(Conversions, Texts)
 {
     struct Case {
         const char* name;
-        std::function<long double()> value;
+        std::function<Ext()> value;
         const char* pattern;
         const char* text;
     };

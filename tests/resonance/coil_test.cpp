@@ -89,7 +89,7 @@ TEST(Toroid, TurnsAndFactor)
         SCOPED_TRACE(c.name);
         const float N = ToroidTurns(c.L, c.Dz, c.Dw, c.h, c.u);
         EXPECT_NEAR(N, c.N, 0.05);
-        EXPECT_NEAR(static_cast<double>(ToroidFactor(c.L, N)), static_cast<double>(c.Al), 0.005);
+        EXPECT_NEAR(ToroidFactor(c.L, N).toDouble(), static_cast<double>(c.Al), 0.005);
     }
 }
 

@@ -48,7 +48,7 @@ struct Case {
 const Case kCases[] = {
     {"checked division by zero", [] { (void)(Ext(1) / Ext(0)); },
      "error: Floating point division by zero."},
-    {"checked overflow", [] { (void)Ext(1e300L * 1e300L).toDouble(); },
+    {"checked overflow", [] { (void)(Ext(1e300) * 1e300).toDouble(); },
      "error: Floating point overflow."},
     {"out of memory", [] { throw std::bad_alloc(); }, "error: Invalid floating point operation."},
     {"runtime error", [] { throw std::runtime_error("calculation"); },

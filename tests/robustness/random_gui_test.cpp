@@ -671,8 +671,12 @@ protected:
         if (!value) {
             return false;
         }
-        return window == u"FormCLC" ? std::isfinite(static_cast<double>(*value))
-                                    : std::isfinite(static_cast<float>(*value));
+        try {
+            (void)(window == u"FormCLC" ? value->toDouble() : value->toSingle());
+            return true;
+        } catch (const FpError&) {
+            return false;  // beyond the variable's range
+        }
     }
 
     // Whether typing into the field passes the numeric key filter.
@@ -1487,13 +1491,13 @@ protected:
             const char* fields[] = {"EditU", "EditDz", "EditDw", "EditH"};
             for (int i = 0; i < 4; ++i) {
                 const auto value = ParseReal(chosen.value(i).toStdU16String(), separator);
-                EXPECT_TRUE(value && *value > 0) << fields[i] << " \"" << chosen.value(i).toStdString() << '"';
+                EXPECT_TRUE(value && *value > Ext(0)) << fields[i] << " \"" << chosen.value(i).toStdString() << '"';
                 s.exact[QStringLiteral("FormLC.") + fields[i]] = chosen.value(i);
             }
         }
         if (measuredCount > measuredBefore) {
             const auto value = ParseReal(measured.toStdU16String(), separator);
-            EXPECT_TRUE(value && *value > 0) << "u \"" << measured.toStdString() << '"';
+            EXPECT_TRUE(value && *value > Ext(0)) << "u \"" << measured.toStdString() << '"';
             s.exact[QStringLiteral("FormLC.EditU")] = measured;
         }
         if (closes) {
