@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
 # The extended arithmetic on MPFR, on this x86-64 machine: the long
 # comparison with the x87 itself (10^7 operations of each kind), then the
-# whole test suite against a build that uses MPFR.
+# whole test suite against a build that uses MPFR, then the calculations
+# where long double is only a double.
 # Usage: scripts/test-mpfr.sh [operations of each kind]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OPERATIONS="${1:-10000000}"
 scripts/install-packages.sh libmpfr-dev
+scripts/setup.sh --tests build
 scripts/setup.sh --tests build-mpfr -DVORTAN_EXTENDED=mpfr
 echo "Comparing the two implementations on $OPERATIONS operations of each kind"
-time build-mpfr/tests/arithmetic/ext_differential "$OPERATIONS"
+time build/tests/arithmetic/ext_differential "$OPERATIONS"
 ctest --test-dir build-mpfr --output-on-failure -j2
 # the same digest of the results as the build on the x87
 cmake --build build --target ext_corpus
 cmp <(build/tests/arithmetic/ext_corpus 1000000) <(build-mpfr/tests/arithmetic/ext_corpus 1000000)
 echo "MPFR build: same digests as the x87 build"
+
+# Where long double is only a double (MSVC, Apple silicon), configuration
+# chooses MPFR by itself. GCC makes that platform here with
+# -mlong-double-64; the calculations and their tests, which need no Qt, run
+# there and give the same digests.
+configured=$(cmake -S . -B build-double -G Ninja -DCMAKE_CXX_FLAGS=-mlong-double-64 \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVORTAN_EXTENDED=)
+echo "$configured"
+grep -q 'Extended arithmetic: GNU MPFR' <<<"$configured"
+cmake --build build-double
+ctest --test-dir build-double --output-on-failure -j2
+cmp <(build/tests/arithmetic/ext_corpus 1000000) <(build-double/tests/arithmetic/ext_corpus 1000000)
+echo "long double as double: MPFR chosen, the same digests as the x87 build"
