@@ -1,5 +1,7 @@
 #include "arithmetic/mpfr.h"
 
+// MPFR declares its functions of intmax_t only after <stdint.h>
+#include <cstdint>
 #include <mpfr.h>
 
 namespace vortan::mpfr {
@@ -95,7 +97,7 @@ Value Finish(Var& r, int ternary)
 }
 
 template <class Operation>
-Value Binary(const Value& a, const Value& b, Operation operation)
+Value Operate(const Value& a, const Value& b, Operation operation)
 {
     UseExtendedRange();
     Var x(a), y(b), r;
@@ -113,10 +115,10 @@ Value Scaled(std::uint64_t m, int exponent, bool negative)
     return negative ? Negate(v) : v;
 }
 
-Value Add(const Value& a, const Value& b) { return Binary(a, b, mpfr_add); }
-Value Subtract(const Value& a, const Value& b) { return Binary(a, b, mpfr_sub); }
-Value Multiply(const Value& a, const Value& b) { return Binary(a, b, mpfr_mul); }
-Value Divide(const Value& a, const Value& b) { return Binary(a, b, mpfr_div); }
+Value Add(const Value& a, const Value& b) { return Operate(a, b, mpfr_add); }
+Value Subtract(const Value& a, const Value& b) { return Operate(a, b, mpfr_sub); }
+Value Multiply(const Value& a, const Value& b) { return Operate(a, b, mpfr_mul); }
+Value Divide(const Value& a, const Value& b) { return Operate(a, b, mpfr_div); }
 
 Value SquareRoot(const Value& x)
 {

@@ -4,9 +4,6 @@
 #include "arithmetic/extended.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace vortan {

@@ -70,6 +70,40 @@ TEST(CheckedArithmetic, Log10CorrectlyRounded)
     }
 }
 
+// A constant written as 6.283_x is the value the x87's compilers give
+// 6.283L: the calculations' own constants, and the shapes such a text takes.
+TEST(CheckedArithmetic, ConstantsFromTheirText)
+{
+    struct Case {
+        const char* text;
+        Ext fromText;
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+        long double literal;
+#endif
+    };
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+#define VORTAN_CASE(literal) {#literal, literal##_x, literal##L}
+#else
+#define VORTAN_CASE(literal) {#literal, literal##_x}
+#endif
+    const Case cases[] = {
+        VORTAN_CASE(6.283), VORTAN_CASE(6.28),  VORTAN_CASE(39.478401177856), VORTAN_CASE(3.1415),
+        VORTAN_CASE(0.46),  VORTAN_CASE(0.01),  VORTAN_CASE(0.4),             VORTAN_CASE(1e-12),
+        VORTAN_CASE(1.),    VORTAN_CASE(.5e1),  VORTAN_CASE(2.5E+3),          VORTAN_CASE(1e4932),
+    };
+#undef VORTAN_CASE
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+#if VORTAN_LONG_DOUBLE_HOLDS_X87
+        EXPECT_EQ(c.fromText, Ext::FromLongDouble(c.literal));
+#endif
+        EXPECT_EQ(c.fromText, Ext::FromDecimal(c.text));
+    }
+    EXPECT_EQ(.5e1_x, Ext(5));
+    EXPECT_EQ(2.5E+3_x, Ext(2500));
+    EXPECT_FALSE((1e4933_x).isFinite());
+}
+
 TEST(CheckedArithmetic, FailedStoreLeavesVariable)
 {
     float variable = 7.0f;

@@ -48,11 +48,12 @@ TEST_P(BySeparator, ParseRealAcceptsTheGrammar)
         Ext value;
     };
     const Case cases[] = {
-        {" 14,179", VORTAN_EXT(14.179)},  {"14,179  ", VORTAN_EXT(14.179)}, {",", VORTAN_EXT(0.0)},       {",5", VORTAN_EXT(0.5)},
-        {"5,", VORTAN_EXT(5.0)},          {"-,", VORTAN_EXT(0.0)},          {"-3", -VORTAN_EXT(3.0)},     {"+3", VORTAN_EXT(3.0)},
-        {"1e3", VORTAN_EXT(1000.0)},      {"1E", VORTAN_EXT(1.0)},          {"1E+", VORTAN_EXT(1.0)},     {"2,5E-1", VORTAN_EXT(0.25)},
-        {"  007  ", VORTAN_EXT(7.0)},     {"1E600", VORTAN_EXT(1e600)},     {"1E-600", VORTAN_EXT(1e-600)}, {"-0", -VORTAN_EXT(0.0)},
-        {"0,000001", VORTAN_EXT(1e-6)},   {"1e0499", VORTAN_EXT(1e499)},
+        {" 14,179", VORTAN_EXT(14.179)}, {"14,179  ", VORTAN_EXT(14.179)}, {",", VORTAN_EXT(0.0)},
+        {",5", VORTAN_EXT(0.5)}, {"5,", VORTAN_EXT(5.0)}, {"-,", VORTAN_EXT(0.0)},
+        {"-3", -VORTAN_EXT(3.0)}, {"+3", VORTAN_EXT(3.0)}, {"1e3", VORTAN_EXT(1000.0)},
+        {"1E", VORTAN_EXT(1.0)}, {"1E+", VORTAN_EXT(1.0)}, {"2,5E-1", VORTAN_EXT(0.25)},
+        {"  007  ", VORTAN_EXT(7.0)}, {"1E600", VORTAN_EXT(1e600)}, {"1E-600", VORTAN_EXT(1e-600)},
+        {"-0", -VORTAN_EXT(0.0)}, {"0,000001", VORTAN_EXT(1e-6)}, {"1e0499", VORTAN_EXT(1e499)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -208,7 +209,9 @@ TEST(FormatResult, IgnoresTheCLibraryLocale)
     const Text text = FormatResult(" %3.3f", 14.179067611694336_x, u',');
     const Text large = FormatResult(" %3.1f", 1.5e20_x, u'.');
     const auto parsed = ParseReal(u"2,5", u',');
+    const Ext constant = 6.283_x;
     std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(constant, Ext(6283) / 1000);
     EXPECT_EQ(text, u" 14,179");
     EXPECT_EQ(large, u" 1.5E20");
     ASSERT_TRUE(parsed.has_value());
