@@ -43,9 +43,10 @@ private:
 class Ext {
 public:
     constexpr Ext() = default;
-    constexpr Ext(double v) : v_(extended::FromDouble(v)) {}                   // NOLINT: implicit widening is the point
+    // implicit: widening is exact, and is the point
+    constexpr Ext(double v) : v_(extended::FromDouble(v)) {}                  // NOLINT
     constexpr Ext(float v) : v_(extended::FromDouble(static_cast<double>(v))) {}  // NOLINT
-    constexpr Ext(int v) : v_(extended::FromDouble(v)) {}                      // NOLINT
+    constexpr Ext(int v) : v_(extended::FromDouble(v)) {}                     // NOLINT
     // A long double is as wide as the platform makes it, a double on some:
     // a constant is written with _x, which reads its decimal text.
     Ext(long double) = delete;
@@ -85,8 +86,8 @@ public:
 
     friend bool operator<(Ext a, Ext b) { return extended::Less(a.v_, b.v_); }
     friend bool operator>(Ext a, Ext b) { return extended::Less(b.v_, a.v_); }
-    friend bool operator<=(Ext a, Ext b) { return extended::Less(a.v_, b.v_) || extended::Equal(a.v_, b.v_); }
-    friend bool operator>=(Ext a, Ext b) { return extended::Less(b.v_, a.v_) || extended::Equal(a.v_, b.v_); }
+    friend bool operator<=(Ext a, Ext b) { return a < b || a == b; }
+    friend bool operator>=(Ext a, Ext b) { return b < a || a == b; }
     friend bool operator==(Ext a, Ext b) { return extended::Equal(a.v_, b.v_); }
 
 private:
