@@ -7,12 +7,17 @@
 # cache folder named after the Qt version and a hash of the build options;
 # when that folder is complete, nothing is done. Prints the folder on the
 # last line.
-# Usage: scripts/build-qt-windows.sh
+# Usage: scripts/build-qt-windows.sh [--fetch-only]
+#   --fetch-only  install the packages and fetch Debian's source, then stop:
+#                 the build itself uses no apt, so it can run beside other
+#                 scripts that install packages.
 # VORTAN_CACHE_DIR chooses where the cache lives (default
 # ${XDG_CACHE_HOME:-$HOME/.cache}/vortan); WIN_JOBS the number of jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+FETCH_ONLY=0
+if [ "${1:-}" = --fetch-only ]; then FETCH_ONLY=1; fi
 CACHE_ROOT="${VORTAN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vortan}"
 JOBS="${WIN_JOBS:-2}"
 
@@ -116,15 +121,23 @@ if [ -f "$PREFIX/.complete" ]; then
 fi
 
 WORK="$CACHE_ROOT/work-$HASH"
-rm -rf "$WORK" "$PREFIX"
-mkdir -p "$WORK"
 start=$SECONDS
-
-ensure_deb_src
-# apt checks the files against the signed archive index; dpkg-source checks
-# them against the .dsc and applies Debian's patches
-(cd "$WORK" && apt-get source --download-only "qt6-base=$VERSION" >&2 &&
-  dpkg-source -x qt6-base_*.dsc src >&2)
+if [ ! -f "$WORK/.fetched" ]; then
+  rm -rf "$WORK"
+  mkdir -p "$WORK"
+  ensure_deb_src
+  # apt checks the files against the signed archive index; dpkg-source checks
+  # them against the .dsc and applies Debian's patches
+  (cd "$WORK" && apt-get source --download-only "qt6-base=$VERSION" >&2 &&
+    dpkg-source -x qt6-base_*.dsc src >&2)
+  touch "$WORK/.fetched"
+fi
+if [ "$FETCH_ONLY" = 1 ]; then
+  echo "Qt for Windows: source fetched into $WORK" >&2
+  exit 0
+fi
+# an unfinished build is started again from the beginning
+rm -rf "$WORK/build" "$PREFIX"
 
 printf '%s' "$TOOLCHAIN" >"$WORK/toolchain.cmake"
 nice -n 10 cmake -S "$WORK/src" -B "$WORK/build" -G Ninja \
