@@ -2,8 +2,10 @@
 # Builds Qt for 64-bit Windows with MinGW-w64 GCC from Debian's own source
 # package of the Qt the build machine has, so that Debian's moc, rcc, uic and
 # lrelease serve the cross build. Only what the program uses is built: Core,
-# Gui, Widgets and Test, the Windows, offscreen and minimal platforms and the
-# Windows Vista style; Qt's translations are added. The result is kept in a
+# Gui, Widgets, PrintSupport and Test, the Windows, offscreen and minimal
+# platforms and the Windows Vista style; Qt's translations are added, and
+# QCustomPlot, which draws the network response window, is built against it
+# from Debian's source package of the version the build machine has. The result is kept in a
 # cache folder named after the Qt version and a hash of the build options;
 # when that folder is complete, nothing is done. Prints the folder on the
 # last line.
@@ -23,10 +25,11 @@ JOBS="${WIN_JOBS:-2}"
 
 scripts/install-packages.sh dpkg-dev cmake ninja-build qt6-translations-l10n \
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  qt6-base-dev qt6-base-dev-tools >&2
+  qt6-base-dev qt6-base-dev-tools libqcustomplot-dev >&2
 
 # the source must be the version of the host tools
 VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)"
+QCP_VERSION="$(dpkg-query -W -f='${source:Version}' libqcustomplot-dev)"
 
 # Everything left out is either unused by the program or pulls in more to
 # build. OpenGL is left out as configure's -no-opengl does: the feature alone
@@ -48,7 +51,6 @@ QT_OPTIONS=(
   -DFEATURE_network=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF
-  -DFEATURE_printsupport=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
@@ -79,7 +81,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 '
-HASH="$( { printf '%s\n' "$VERSION" "${QT_OPTIONS[@]}" "$TOOLCHAIN"
+HASH="$( { printf '%s\n' "$VERSION" "$QCP_VERSION" "${QT_OPTIONS[@]}" "$TOOLCHAIN"
            x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -1; } |
          sha256sum | cut -c1-12)"
 PREFIX="$CACHE_ROOT/qt-windows-${VERSION%%+*}-$HASH"
@@ -129,7 +131,9 @@ if [ ! -f "$WORK/.fetched" ]; then
   # apt checks the files against the signed archive index; dpkg-source checks
   # them against the .dsc and applies Debian's patches
   (cd "$WORK" && apt-get source --download-only "qt6-base=$VERSION" >&2 &&
-    dpkg-source -x qt6-base_*.dsc src >&2)
+    dpkg-source -x qt6-base_*.dsc src >&2 &&
+    apt-get source --download-only "qcustomplot=$QCP_VERSION" >&2 &&
+    dpkg-source -x qcustomplot_*.dsc qcustomplot >&2)
   touch "$WORK/.fetched"
 fi
 if [ "$FETCH_ONLY" = 1 ]; then
@@ -149,6 +153,13 @@ nice -n 10 cmake -S "$WORK/src" -B "$WORK/build" -G Ninja \
 nice -n 10 cmake --build "$WORK/build" --parallel "$JOBS" >&2
 cmake --install "$WORK/build" >&2
 install_translations
+
+# QCustomPlot with its own CMake files (Debian's patch adds them), as a DLL
+nice -n 10 "$PREFIX/bin/qt-cmake" -S "$WORK/qcustomplot" -B "$WORK/qcustomplot-build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DUSE_QT_VERSION=6 -DBUILD_SHARED_LIBS=ON \
+  -DCMAKE_INSTALL_PREFIX="$PREFIX" >&2
+nice -n 10 cmake --build "$WORK/qcustomplot-build" --parallel "$JOBS" >&2
+cmake --install "$WORK/qcustomplot-build" >&2
 touch "$PREFIX/.complete"
 rm -rf "$WORK"
 echo "Qt for Windows built in $(( (SECONDS - start) / 60 )) min: $PREFIX" >&2

@@ -1,0 +1,52 @@
+// A network a calculator window has worked out, handed over as a value:
+// what the network response window analyses. Each window fills it from the
+// numbers it computed, never from the texts it shows.
+#pragma once
+
+#include "analysis/design.h"
+
+namespace vortan {
+
+struct NetworkCase {
+    enum class Kind {
+        Pi,    // the L/PI window after "PI"
+        L,     // the L/PI window after "L-C" or "C-L"
+        Tank,  // the LC matching window's two schemes after "Oblicz"
+    };
+    Kind kind = Kind::Pi;
+    double f = 0;  // Hz
+
+    // Pi and L
+    double Ri = 0;
+    double Ro = 0;
+    double loadedQ = 0;  // the Q the window designed for
+    PiValues pi;
+    LValues l;
+
+    // Tank: both schemes around the one coil. tank.Cg = 0 means the
+    // generator has no capacitance of its own (no element at all).
+    TankValues tank;
+    double L1 = 0;
+    double C1 = 0;
+    double C2 = 0;
+    double C3 = 0;
+    double C4 = 0;
+    double wantedBandwidth = 0;  // Hz
+    bool dividerSolved = false;  // scheme 2 has a solution at all
+};
+
+// Why a case cannot be analysed; the first fault found.
+enum class CaseFault {
+    None,
+    Frequency,       // f not finite or not above 0
+    Resistance,      // a source or load resistance not finite or not above 0
+    PartValue,       // a part's value not finite or not above 0
+    Q,               // a Q not above 0 (infinity is lossless)
+};
+CaseFault Check(const NetworkCase& networkCase);
+
+// Scheme 2 of a tank case can be built: it was solved and C3 and C4 are
+// finite and above 0 (a negative capacitance is no part to buy).
+bool DividerBuildable(const NetworkCase& networkCase);
+
+}  // namespace vortan
