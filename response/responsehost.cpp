@@ -7,20 +7,12 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QWidget>
 
 namespace vortan {
 
 namespace {
-
-// Lives as long as the program: the module is never unloaded, as its
-// windows may outlive any one caller.
-QLibrary* Module()
-{
-    static QLibrary* library = new QLibrary(QCoreApplication::instance());
-    return library;
-}
 
 QStringList ModuleFolders()
 {
@@ -36,25 +28,31 @@ QStringList ModuleFolders()
 
 }  // namespace
 
-VortanCreateResponseView LoadResponseModule(QString* error)
+ResponseViewFactory* LoadResponseModule(QString* error)
 {
-    static VortanCreateResponseView create = nullptr;
-    if (create != nullptr) {
-        return create;
+    static ResponseViewFactory* factory = nullptr;
+    if (factory != nullptr) {
+        return factory;
     }
-    QLibrary* library = Module();
     QStringList tried;
     for (const QString& folder : ModuleFolders()) {
-        library->setFileName(QDir(folder).filePath(QStringLiteral("vortan_response")));
-        if (library->load()) {
-            create = reinterpret_cast<VortanCreateResponseView>(
-                library->resolve("vortan_create_response_view"));
-            if (create != nullptr) {
-                return create;
+        // The loader lives as long as the program: the plugin is never
+        // unloaded, as its windows may outlive any one caller. Qt checks
+        // the plugin's Qt version, build key and interface id.
+        auto* loader = new QPluginLoader(QDir(folder).filePath(QStringLiteral("vortan_response")),
+                                         QCoreApplication::instance());
+        if (QObject* root = loader->instance()) {
+            factory = qobject_cast<ResponseViewFactory*>(root);
+            if (factory != nullptr) {
+                return factory;
             }
-            library->unload();
+            tried << QCoreApplication::translate("vortan::ResponseLink",
+                                                 "%1: inny interfejs modułu")
+                         .arg(loader->fileName());
+        } else {
+            tried << loader->errorString();
         }
-        tried << library->errorString();
+        delete loader;
     }
     if (error != nullptr) {
         *error = tried.join(QLatin1Char('\n'));
@@ -99,8 +97,8 @@ void ResponseLink::Open()
     }
     if (window_ == nullptr) {
         QString error;
-        const VortanCreateResponseView create = LoadResponseModule(&error);
-        view_ = create != nullptr ? create(kResponseModuleVersion, separator_) : nullptr;
+        ResponseViewFactory* factory = LoadResponseModule(&error);
+        view_ = factory != nullptr ? factory->CreateView(separator_) : nullptr;
         if (view_ == nullptr) {
             dialogs_.ShowMessageBox(
                 owner_, tr("Nie można wczytać modułu charakterystyki sieci.") +

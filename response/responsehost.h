@@ -62,8 +62,8 @@ private:
     QPointer<QWidget> window_;
 };
 
-// The module's entry point, loaded once; null with `error` set when it
-// cannot be loaded.
-::VortanCreateResponseView LoadResponseModule(QString* error);
+// The plugin's factory, loaded once; null with `error` set when it cannot
+// be loaded.
+ResponseViewFactory* LoadResponseModule(QString* error);
 
 }  // namespace vortan

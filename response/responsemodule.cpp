@@ -1,11 +1,19 @@
-// The module's entry point (see responseview.h).
+// The plugin's root object (see responseview.h).
 #include "response/responsewindow.h"
 
-extern "C" Q_DECL_EXPORT vortan::ResponseView* vortan_create_response_view(int version,
-                                                                          char16_t separator)
-{
-    if (version != vortan::kResponseModuleVersion) {
-        return nullptr;
-    }
-    return new vortan::ResponseWindow(separator);
-}
+#include <QObject>
+
+namespace vortan {
+
+class ResponsePlugin final : public QObject, public ResponseViewFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VortanResponseViewFactory_iid)
+    Q_INTERFACES(vortan::ResponseViewFactory)
+
+public:
+    ResponseView* CreateView(char16_t separator) override { return new ResponseWindow(separator); }
+};
+
+}  // namespace vortan
+
+#include "responsemodule.moc"

@@ -1,11 +1,14 @@
-// The network response window lives in a module of its own that links Qt
-// Charts; the program loads it on first use (see responsehost.h), so that
-// starting the program never loads the charting libraries. This is all the
-// program and the module share.
+// The network response window lives in a Qt plugin of its own that links
+// QCustomPlot; the program loads it on first use (see responsehost.h), so
+// that starting the program never loads the plotting libraries. This is all
+// the program and the plugin share.
 #pragma once
 
-#include "response/networkcase.h"
+#include "analysis/network.h"
 
+#include <QtPlugin>
+
+class QString;
 class QWidget;
 
 namespace vortan {
@@ -15,18 +18,26 @@ public:
     virtual ~ResponseView() = default;
     // The top-level window; the view belongs to it and goes with it.
     virtual QWidget* Window() = 0;
-    // Analyses the case and shows it; later cases replace it.
+    // Analyses the case and shows it; later cases replace it. The case has
+    // passed Check().
     virtual void SetCase(const NetworkCase& networkCase) = 0;
+    // The calculator window shows no network that can be analysed any more
+    // (after "Reset", a calculation that stopped, or values no network can
+    // have): the window shows nothing of the old one and says `reason`.
+    virtual void ClearCase(const QString& reason) = 0;
 };
 
-// Bumped whenever the interface above changes, so that a stale module
-// beside a newer program is refused rather than called wrongly.
-inline constexpr int kResponseModuleVersion = 1;
+// What the plugin's root object offers.
+class ResponseViewFactory {
+public:
+    virtual ~ResponseViewFactory() = default;
+    // A new hidden window whose numbers are written with `separator`.
+    virtual ResponseView* CreateView(char16_t separator) = 0;
+};
 
 }  // namespace vortan
 
-// The module's entry point: a new hidden window, its numbers written with
-// `separator`; null when `version` is not the module's own.
-extern "C" {
-using VortanCreateResponseView = vortan::ResponseView* (*)(int version, char16_t separator);
-}
+// Changed whenever the interface above changes, so that Qt refuses a stale
+// plugin beside a newer program rather than letting it be called wrongly.
+#define VortanResponseViewFactory_iid "org.vortan.ResponseViewFactory/2"
+Q_DECLARE_INTERFACE(vortan::ResponseViewFactory, VortanResponseViewFactory_iid)

@@ -34,6 +34,7 @@ public:
 
     QWidget* Window() override { return this; }
     void SetCase(const NetworkCase& networkCase) override;
+    void ClearCase(const QString& /*reason*/) override { hide(); }
 
     // One network analysed: the window's values, an alternative, or a scheme.
     struct Design {

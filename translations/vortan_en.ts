@@ -41,6 +41,10 @@
         <source>Nie można wczytać modułu charakterystyki sieci.</source>
         <translation>The network response module cannot be loaded.</translation>
     </message>
+    <message>
+        <source>%1: inny interfejs modułu</source>
+        <translation>%1: a different module interface</translation>
+    </message>
 </context>
 <context>
     <name>vortan::ResponseWindow</name>

@@ -1,0 +1,89 @@
+// The plot of the network response window: transmission (left axis, dB)
+// and input SWR (right axis) over a logarithmic frequency axis, markers at
+// f and its harmonics, the harmonic limit; the pointer's figures, zoom and
+// pan of the frequency axis, and vector and bitmap export. Drawn with
+// QCustomPlot. It shows what it is given and computes nothing of the network.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCustomPlot;
+class QLabel;
+
+namespace vortan {
+
+struct PlotCurve {
+    QString name;                // in the legend
+    std::vector<double> f;       // Hz, rising
+    std::vector<double> gainDb;  // transmission at each f
+    std::vector<double> swr;     // input SWR at each f (may be infinite)
+    QColor colour;
+    bool dashed = false;         // standard-value variants
+    bool faint = false;          // a thin curve for comparison (lossless parts)
+};
+
+struct PlotMarker {
+    double f = 0;       // Hz
+    double gainDb = 0;  // where it sits on the first curve
+    QString label;      // e.g. "3f: −42,1 dBc"
+};
+
+struct PlotLimit {
+    double fromHz = 0;  // the line runs from here to the plot's right edge
+    double dB = 0;
+    QString label;      // legend text
+};
+
+struct PlotData {
+    std::vector<PlotCurve> curves;
+    std::vector<PlotMarker> markers;
+    std::optional<PlotLimit> limit;
+    double fromHz = 0;  // the frequency range the curves were computed over
+    double toHz = 0;
+    QString title;      // which network (drawn above the plot, also in exports)
+};
+
+class ResponsePlot final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResponsePlot(QWidget* parent);
+
+    // Replaces everything shown. With keepView the frequency range the user
+    // zoomed or panned to stays; otherwise the view is fromHz…toHz.
+    void SetData(const PlotData& data, bool keepView);
+    // Nothing to show (no network): empty axes and `text` in the middle.
+    void Clear(const QString& text);
+    // Back to the computed range.
+    void ResetView();
+
+    // The pointer's line below the plot is this text for a frequency; the
+    // window supplies it (it knows the networks). Never widens the window.
+    void SetHoverText(std::function<QString(double fHz)> text);
+
+    bool SavePng(const QString& path) const;
+    bool SavePdf(const QString& path) const;
+
+    // The visible frequency range, Hz.
+    double ViewFrom() const;
+    double ViewTo() const;
+
+    QCustomPlot* Plot() const { return plot_; }  // for tests
+
+signals:
+    // The user zoomed or panned: the window may compute the curves anew for
+    // this range (and calls SetData with keepView).
+    void ViewChanged(double fromHz, double toHz);
+
+private:
+    QCustomPlot* plot_;
+    QLabel* hover_;
+};
+
+}  // namespace vortan
