@@ -3,6 +3,7 @@
 #include "values/eseries.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace vortan {
@@ -68,7 +69,8 @@ std::optional<PiValues> ExactPi(double Ri, double Ro, double Q, double f)
     const bool inputLarger = Ri >= Ro;
     const double Rmax = inputLarger ? Ri : Ro;
     const double Rmin = inputLarger ? Ro : Ri;
-    if (!(Rmin > 0) || !(f > 0) || !(Q * Q + 1 > Rmax / Rmin)) {
+    if (!(Rmin > 0) || !std::isfinite(Rmax) || !(f > 0) || !std::isfinite(f) || !std::isfinite(Q) ||
+        !(Q * Q + 1 > Rmax / Rmin)) {
         return std::nullopt;
     }
     // Two L sections through the virtual resistance Rv below both ends: the
@@ -86,7 +88,8 @@ std::optional<PiValues> ExactPi(double Ri, double Ro, double Q, double f)
 
 std::optional<LValues> ExactL(double Ri, double Ro, LFilter filter, double f)
 {
-    if (!(Ri > 0) || !(Ro > 0) || Ri == Ro || !(f > 0)) {
+    if (!(Ri > 0) || !(Ro > 0) || Ri == Ro || !(f > 0) || !std::isfinite(Ri) || !std::isfinite(Ro) ||
+        !std::isfinite(f)) {
         return std::nullopt;
     }
     const double Rmax = std::max(Ri, Ro);
@@ -127,22 +130,33 @@ LValues NearestE12(const LValues& values)
 
 namespace vortan {
 
+namespace {
+
+// The generator's own capacitance across the input, unless it has none.
+Ladder TankLadder(const TankValues& tank, std::initializer_list<Element> elements)
+{
+    Ladder ladder{tank.Rg, tank.Rl, {}};
+    if (tank.Cg != 0) {
+        ladder.elements.push_back({"Cg", Placement::Shunt, Part::Capacitor, tank.Cg, kLossless});
+    }
+    ladder.elements.insert(ladder.elements.end(), elements);
+    return ladder;
+}
+
+}  // namespace
+
 Ladder SeriesCLadder(const TankValues& tank, double L1, double C1, double C2)
 {
-    return {tank.Rg, tank.Rl,
-            {{"Cg", Placement::Shunt, Part::Capacitor, tank.Cg, kLossless},
-             {"C1", Placement::Shunt, Part::Capacitor, C1, kLossless},
-             {"L1", Placement::Shunt, Part::Inductor, L1, tank.Qo},
-             {"C2", Placement::Series, Part::Capacitor, C2, kLossless}}};
+    return TankLadder(tank, {{"C1", Placement::Shunt, Part::Capacitor, C1, kLossless},
+                             {"L1", Placement::Shunt, Part::Inductor, L1, tank.Qo},
+                             {"C2", Placement::Series, Part::Capacitor, C2, kLossless}});
 }
 
 Ladder DividerLadder(const TankValues& tank, double L1, double C3, double C4)
 {
-    return {tank.Rg, tank.Rl,
-            {{"Cg", Placement::Shunt, Part::Capacitor, tank.Cg, kLossless},
-             {"L1", Placement::Shunt, Part::Inductor, L1, tank.Qo},
-             {"C3", Placement::Series, Part::Capacitor, C3, kLossless},
-             {"C4", Placement::Shunt, Part::Capacitor, C4, kLossless}}};
+    return TankLadder(tank, {{"L1", Placement::Shunt, Part::Inductor, L1, tank.Qo},
+                             {"C3", Placement::Series, Part::Capacitor, C3, kLossless},
+                             {"C4", Placement::Shunt, Part::Capacitor, C4, kLossless}});
 }
 
 }  // namespace vortan

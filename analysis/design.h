@@ -41,13 +41,13 @@ Ladder LLadder(const LValues& values, double Ri, double Ro, PartQ q = {});
 // taken at the end of the larger resistance, from the design equations of
 // the ARRL Handbook (chapter "RF Power Amplifiers", pi network: the network
 // split into two L sections back to back through a virtual resistance
-// R/(Q²+1)). Empty when Q is too low for the ratio: Q² + 1 must exceed
-// Rmax/Rmin.
+// R/(Q²+1)). Empty when Q is too low for the ratio (Q² + 1 must exceed
+// Rmax/Rmin) or infinite, or a resistance or f is not finite and above 0.
 std::optional<PiValues> ExactPi(double Ri, double Ro, double Q, double f);
 
 // The L network that transforms Ri into Ro exactly at f:
 // Q = √(Rmax/Rmin − 1), series X = Q·Rmin, shunt X = Rmax/Q. Empty when
-// Ri equals Ro.
+// Ri equals Ro, or either or f is not finite and above 0.
 std::optional<LValues> ExactL(double Ri, double Ro, LFilter filter, double f);
 
 // Each part replaced by its nearest E12 value (nearest on a log scale, the
@@ -61,7 +61,8 @@ namespace vortan {
 
 // The LC matching window's two schemes, elements in farads and henries; the
 // generator's resistance Rg is the source, its capacitance Cg the first
-// shunt element; the tank's own Qo is the coil's.
+// shunt element, or no element at all when Cg is 0; the tank's own Qo is the
+// coil's.
 struct TankValues {
     double Rg = 0;
     double Cg = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace vortan {
 
@@ -11,28 +12,185 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// Bisection between a frequency that meets a condition and one that does
-// not, on a logarithmic scale, to 1 part in 10^6.
-template <typename Meets>
-double Edge(double inside, double outside, Meets meets)
+// Growing a run: its first step and its largest (0,17 %, 800 steps over two
+// octaves), both as the natural logarithm of the ratio of neighbouring
+// frequencies, and how close an edge is bisected to.
+constexpr double kFirstStep = 1e-7;
+constexpr double kLargestStep = 1.3862943611198906 / 800;  // ln 4 / 800
+constexpr double kEdgeTolerance = 1e-9;
+
+bool Positive(double x)
 {
-    for (int i = 0; i < 60 && std::abs(outside / inside - 1) > 1e-6; ++i) {
-        const double middle = std::sqrt(inside * outside);
-        (meets(middle) ? inside : outside) = middle;
-    }
-    return std::sqrt(inside * outside);
+    return std::isfinite(x) && x > 0;
 }
 
-// The points of the search grid between f/2 and 2f, f among them.
-std::vector<double> SearchGrid(double f)
+std::string Named(const Element& element)
 {
-    return LogFrequencies(f / 2, 2 * f, 801);
+    return element.name.empty() ? std::string("an element") : "element " + element.name;
+}
+
+void CheckElement(const Element& element)
+{
+    if (!Positive(element.value)) {
+        throw std::invalid_argument(Named(element) + ": its value must be finite and above 0");
+    }
+    // infinity is a lossless part; 0 would be pure loss, and below 0 a part
+    // that gives power
+    if (!(element.Q > 0)) {
+        throw std::invalid_argument(Named(element) + ": its Q must be above 0");
+    }
+}
+
+// The next frequency from x towards limit, a step (of the natural logarithm)
+// away or at the limit.
+double Next(double x, double step, double limit)
+{
+    const double next = x * std::exp(limit >= x ? step : -step);
+    return limit >= x ? std::min(next, limit) : std::max(next, limit);
+}
+
+// How far a run reaches from its start towards one limit: the last frequency
+// where the condition was seen to hold and the first where it did not,
+// bisected to kEdgeTolerance; or the limit itself.
+struct Reach {
+    double inside = 0;
+    double outside = 0;
+    bool beyond = false;
+
+    double Edge() const { return beyond ? inside : std::sqrt(inside * outside); }
+};
+
+Reach Grow(double start, double limit, const std::function<bool(double)>& holds)
+{
+    Reach r{start, start, false};
+    for (double step = kFirstStep;; step = std::min(2 * step, kLargestStep)) {
+        if (r.inside == limit) {
+            r.beyond = true;
+            r.outside = limit;
+            return r;
+        }
+        const double next = Next(r.inside, step, limit);
+        if (!holds(next)) {
+            r.outside = next;
+            break;
+        }
+        r.inside = next;
+    }
+    while (std::abs(std::log(r.outside / r.inside)) > kEdgeTolerance) {
+        const double middle = std::sqrt(r.inside * r.outside);
+        (holds(middle) ? r.inside : r.outside) = middle;
+    }
+    return r;
+}
+
+FrequencyRun Between(const Reach& down, const Reach& up)
+{
+    return {down.Edge(), up.Edge(), down.beyond, up.beyond};
+}
+
+// Where fn is highest between a and c, by golden-section search on a
+// logarithmic scale; fn should have one maximum there.
+double Highest(double a, double c, const std::function<double(double)>& fn)
+{
+    constexpr double kGolden = 0.6180339887498949;
+    double lo = std::log(std::min(a, c));
+    double hi = std::log(std::max(a, c));
+    double m1 = hi - kGolden * (hi - lo);
+    double m2 = lo + kGolden * (hi - lo);
+    double g1 = fn(std::exp(m1));
+    double g2 = fn(std::exp(m2));
+    while (hi - lo > kEdgeTolerance) {
+        if (g1 < g2) {
+            lo = m1;
+            m1 = m2;
+            g1 = g2;
+            m2 = lo + kGolden * (hi - lo);
+            g2 = fn(std::exp(m2));
+        } else {
+            hi = m2;
+            m2 = m1;
+            g2 = g1;
+            m1 = hi - kGolden * (hi - lo);
+            g1 = fn(std::exp(m1));
+        }
+    }
+    return std::exp((lo + hi) / 2);
+}
+
+// The frequency of the highest transmission in reach of f, climbed to in
+// growing steps from f and then found by golden-section search; `atLimit`
+// when the transmission still rises at the limit.
+struct Peak {
+    double f = 0;
+    bool atLimit = false;
+};
+
+Peak ClimbToPeak(double f, double lowLimit, double highLimit, const std::function<double(double)>& gain)
+{
+    double step = kFirstStep;
+    const double below = f * std::exp(-step);
+    const double above = f * std::exp(step);
+    const double gBelow = gain(below);
+    const double gF = gain(f);
+    const double gAbove = gain(above);
+    if (!(gAbove > gF) && !(gBelow > gF)) {
+        return {Highest(below, above, gain), false};
+    }
+    const double limit = gAbove >= gBelow ? highLimit : lowLimit;
+    double a = f;  // the last three points, rising from a to b
+    double b = limit == highLimit ? above : below;
+    double gB = std::max(gAbove, gBelow);
+    for (;;) {
+        if (b == limit) {
+            return {limit, true};
+        }
+        step = std::min(2 * step, kLargestStep);
+        const double c = Next(b, step, limit);
+        const double gC = gain(c);
+        if (gC <= gB) {
+            return {Highest(a, c, gain), false};
+        }
+        a = b;
+        b = c;
+        gB = gC;
+    }
+}
+
+// The frequency nearest f on the way to limit where the SWR meets swrLimit,
+// or 0 for none. Between the steps a dip narrower than a step is caught
+// where the SWR has a local minimum, found by golden-section search.
+double NearestMeeting(double f, double limit, const std::function<double(double)>& swr, double swrLimit)
+{
+    const auto lower = [&](double x) { return -swr(x); };
+    double a = f;  // the last three points
+    double b = f;
+    double sA = swr(f);
+    double sB = sA;
+    for (double step = kFirstStep; b != limit; step = std::min(2 * step, kLargestStep)) {
+        const double c = Next(b, step, limit);
+        const double sC = swr(c);
+        if (sC <= swrLimit) {
+            return c;
+        }
+        if (sB < sA && sB <= sC) {
+            const double dip = Highest(a, c, lower);
+            if (swr(dip) <= swrLimit) {
+                return dip;
+            }
+        }
+        a = b;
+        sA = sB;
+        b = c;
+        sB = sC;
+    }
+    return 0;
 }
 
 }  // namespace
 
 Complex Impedance(const Element& element, double f)
 {
+    CheckElement(element);
     const double w = kTwoPi * f;
     switch (element.part) {
     case Part::Resistor:
@@ -51,11 +209,11 @@ Complex Impedance(const Element& element, double f)
 
 Response Analyse(const Ladder& ladder, double f)
 {
-    if (!(ladder.source > 0) || !(ladder.load > 0)) {
-        throw std::invalid_argument("source and load resistances must be above 0");
+    if (!Positive(ladder.source) || !Positive(ladder.load)) {
+        throw std::invalid_argument("source and load resistances must be finite and above 0");
     }
-    if (!(f > 0)) {
-        throw std::invalid_argument("the frequency must be above 0");
+    if (!Positive(f)) {
+        throw std::invalid_argument("the frequency must be finite and above 0");
     }
     Response r;
     r.f = f;
@@ -146,90 +304,92 @@ std::vector<Response> Sweep(const Ladder& ladder, std::span<const double> freque
     return responses;
 }
 
+FrequencyRun GrowRun(double start, double lowLimit, double highLimit,
+                     const std::function<bool(double)>& holds)
+{
+    if (!Positive(lowLimit) || !(lowLimit <= start) || !(start <= highLimit) || !std::isfinite(highLimit)) {
+        throw std::invalid_argument("a run needs finite limits with 0 < low limit <= start <= high limit");
+    }
+    if (!holds(start)) {
+        throw std::invalid_argument("a run needs a start where its condition holds");
+    }
+    return Between(Grow(start, lowLimit, holds), Grow(start, highLimit, holds));
+}
+
 Band SwrBand(const Ladder& ladder, double f, double limit)
 {
-    const std::vector<double> grid = SearchGrid(f);
-    const auto meets = [&](double x) { return Analyse(ladder, x).swr <= limit; };
-
-    // the grid point nearest f (on the log scale) that meets the limit
-    const std::size_t centre = grid.size() / 2;
-    std::size_t best = grid.size();
-    for (std::size_t d = 0; d <= centre && best == grid.size(); ++d) {
-        for (std::size_t k : {centre - d, centre + d}) {
-            if (k < grid.size() && meets(grid[k])) {
-                best = k;
-                break;
-            }
-        }
-    }
+    const auto swr = [&](double x) { return Analyse(ladder, x).swr; };
+    const auto meets = [&](double x) { return swr(x) <= limit; };
+    const double lowLimit = f / 2;
+    const double highLimit = 2 * f;
     Band band;
-    if (best == grid.size()) {
-        return band;
+    double start = f;
+    if (meets(f)) {
+        band.containsF = true;
+    } else {
+        const double below = NearestMeeting(f, lowLimit, swr, limit);
+        const double above = NearestMeeting(f, highLimit, swr, limit);
+        if (below == 0 && above == 0) {
+            return band;
+        }
+        start = below == 0 || (above != 0 && above / f < f / below) ? above : below;
     }
+    const FrequencyRun run = GrowRun(start, lowLimit, highLimit, meets);
     band.found = true;
-    std::size_t lo = best;
-    while (lo > 0 && meets(grid[lo - 1])) {
-        --lo;
-    }
-    std::size_t hi = best;
-    while (hi + 1 < grid.size() && meets(grid[hi + 1])) {
-        ++hi;
-    }
-    band.low = lo > 0 ? Edge(grid[lo], grid[lo - 1], meets) : grid[lo];
-    band.high = hi + 1 < grid.size() ? Edge(grid[hi], grid[hi + 1], meets) : grid[hi];
-    band.containsF = band.low <= f && f <= band.high;
+    band.low = run.low;
+    band.high = run.high;
+    band.lowBeyond = run.lowBeyond;
+    band.highBeyond = run.highBeyond;
     return band;
 }
 
 PeakBand MinusThreeDbBand(const Ladder& ladder, double f)
 {
-    const std::vector<double> grid = SearchGrid(f);
     const auto gain = [&](double x) { return Analyse(ladder, x).gainDb; };
-    std::size_t top = 0;
-    double best = -std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < grid.size(); ++k) {
-        const double g = gain(grid[k]);
-        if (g > best) {
-            best = g;
-            top = k;
-        }
-    }
-    // the peak itself, refined by golden-section search between its neighbours
-    double a = grid[top > 0 ? top - 1 : 0];
-    double b = grid[std::min(top + 1, grid.size() - 1)];
-    for (int i = 0; i < 80 && b / a - 1 > 1e-9; ++i) {
-        const double m1 = a + (b - a) * 0.381966;
-        const double m2 = a + (b - a) * 0.618034;
-        if (gain(m1) < gain(m2)) {
-            a = m1;
-        } else {
-            b = m2;
-        }
-    }
+    const double lowLimit = f / 2;
+    const double highLimit = 2 * f;
+    const Peak peak = ClimbToPeak(f, lowLimit, highLimit, gain);
+    const double level = gain(peak.f) - 10 * std::log10(2.0);
+    const FrequencyRun run = GrowRun(peak.f, lowLimit, highLimit, [&](double x) { return gain(x) >= level; });
     PeakBand band;
-    band.peak = (a + b) / 2;
-    const double level = gain(band.peak) - 10 * std::log10(2.0);
-    const auto meets = [&](double x) { return gain(x) >= level; };
-    std::size_t lo = top;
-    while (lo > 0 && meets(grid[lo - 1])) {
-        --lo;
-    }
-    std::size_t hi = top;
-    while (hi + 1 < grid.size() && meets(grid[hi + 1])) {
-        ++hi;
-    }
-    if (lo == 0 || hi + 1 == grid.size()) {
-        return band;  // not a resonance: the band runs out of the search range
-    }
-    band.found = true;
-    band.low = Edge(grid[lo], grid[lo - 1], meets);
-    band.high = Edge(grid[hi], grid[hi + 1], meets);
+    band.peak = peak.f;
+    band.low = run.low;
+    band.high = run.high;
+    band.lowBeyond = run.lowBeyond;
+    band.highBeyond = run.highBeyond;
+    band.found = !peak.atLimit && !run.lowBeyond && !run.highBeyond;
     return band;
 }
 
-double HarmonicLimitDb(double watts)
+LimitRow HarmonicLimitRow(double f)
 {
-    return std::min(43 + 10 * std::log10(watts), 50.0);
+    if (!Positive(f)) {
+        throw std::invalid_argument("the frequency must be finite and above 0");
+    }
+    return f < 30e6 ? LimitRow::AmateurBelow30MHz : LimitRow::General;
+}
+
+namespace {
+
+double LimitDb(double pepWatts, LimitRow row)
+{
+    if (!Positive(pepWatts)) {
+        throw std::invalid_argument("the power must be finite and above 0");
+    }
+    const double cap = row == LimitRow::AmateurBelow30MHz ? 50 : 70;
+    return std::min(43 + 10 * std::log10(pepWatts), cap);
+}
+
+}  // namespace
+
+double HarmonicLimitDb(double pepWatts, double f)
+{
+    return LimitDb(pepWatts, HarmonicLimitRow(f));
+}
+
+double HarmonicLimitDb(double pepWatts)
+{
+    return LimitDb(pepWatts, LimitRow::AmateurBelow30MHz);
 }
 
 }  // namespace vortan

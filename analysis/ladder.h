@@ -6,6 +6,7 @@
 #pragma once
 
 #include <complex>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -21,7 +22,9 @@ enum class Part { Resistor, Inductor, Capacitor };
 inline constexpr double kLossless = std::numeric_limits<double>::infinity();
 
 // One element; its unloaded Q holds at every frequency (the loss resistance
-// follows the reactance), which is close enough over a few octaves.
+// follows the reactance), which is close enough over a few octaves. A value
+// must be finite and above 0 and Q above 0 (kLossless for none) for the
+// element to be analysed; a resistor's Q is not used.
 struct Element {
     std::string name;
     Placement placement = Placement::Series;
@@ -37,7 +40,9 @@ struct Ladder {
     std::vector<Element> elements;
 };
 
-// The element's impedance at f; +inf·j for a capacitor at 0 Hz.
+// The element's impedance at f; +inf·j for a capacitor at 0 Hz. Throws
+// std::invalid_argument for a value not finite or not above 0, or a Q not
+// above 0 or NaN.
 Complex Impedance(const Element& element, double f);
 
 // Voltage across an element and current through it (rms phasors).
@@ -65,8 +70,9 @@ struct Response {
 };
 
 // The network at f driven by a source of 1 V rms EMF behind its resistance.
-// Throws std::invalid_argument for a source or load resistance not above 0,
-// or a negative or zero frequency.
+// Throws std::invalid_argument, naming what is wrong, for a source or load
+// resistance or a frequency not finite or not above 0, and for an element
+// Impedance() refuses. So do Sweep() and the bands, which build on it.
 Response Analyse(const Ladder& ladder, double f);
 
 // The same response scaled so that the load takes `watts`.
@@ -81,34 +87,71 @@ std::vector<double> LogFrequencies(double from, double to, int n);
 
 std::vector<Response> Sweep(const Ladder& ladder, std::span<const double> frequencies);
 
+// A run of frequencies where a condition holds, and whether it goes on past
+// the limits it was looked for within.
+struct FrequencyRun {
+    double low = 0;
+    double high = 0;
+    bool lowBeyond = false;   // it still holds at the lower limit; low is that limit
+    bool highBeyond = false;  // it still holds at the upper limit; high is that limit
+};
+
+// The run around `start` where `holds` does, between lowLimit and highLimit.
+// Grows outwards from start in steps that begin at 10^-7 of the frequency
+// and double up to 0,17 %, then bisects each edge to 10^-9 of it: a run of
+// any width is found, while a gap in it narrower than 0,17 % may be stepped
+// over. Throws std::invalid_argument unless 0 < lowLimit ≤ start ≤
+// highLimit, all finite, and the condition holds at start.
+FrequencyRun GrowRun(double start, double lowLimit, double highLimit,
+                     const std::function<bool(double)>& holds);
+
 // A range of frequencies around f where the SWR stays at or below a limit.
 struct Band {
     bool found = false;
     bool containsF = false;  // false: the nearest such range misses f
     double low = 0;
     double high = 0;
+    bool lowBeyond = false;   // the range goes on below f/2; low is f/2
+    bool highBeyond = false;  // the range goes on above 2f; high is 2f
     double Width() const { return high - low; }
 };
 
-// The contiguous range where SWR ≤ limit nearest to f, looked for between
-// f/2 and 2f, with its edges to 1 part in 10^6.
+// The contiguous range where SWR ≤ limit nearest to f (on a logarithmic
+// scale), looked for between f/2 and 2f, with its edges as GrowRun() finds
+// them. When f misses the limit the range is looked for in the same growing
+// steps outwards from f, a narrower dip at each local minimum of the SWR
+// between them.
 Band SwrBand(const Ladder& ladder, double f, double limit);
 
-// The −3 dB band of the transmission around its peak near f (between f/2
-// and 2f), with the edges to 1 part in 10^6.
+// The −3 dB band of the transmission around its peak near f. The peak is
+// climbed to from f, however narrow; `found` when it lies between f/2 and
+// 2f and so do both frequencies where the transmission has fallen by
+// 10·log10(2) dB from it. `peak` holds the frequency of the highest
+// transmission reached even when not found (f/2 or 2f when the transmission
+// still rises there); low and high and the flags are as of SwrBand().
 struct PeakBand {
     bool found = false;
-    double peak = 0;  // frequency of the highest transmission
+    double peak = 0;
     double low = 0;
     double high = 0;
+    bool lowBeyond = false;
+    bool highBeyond = false;
     double Width() const { return high - low; }
 };
 PeakBand MinusThreeDbBand(const Ladder& ladder, double f);
 
-// The attenuation of spurious emissions that ITU Radio Regulations,
-// Appendix 3 (table II, space services excluded, below 30 MHz) asks of an
-// amateur station: 43 + 10·log10(P/W) dB or 50 dB, whichever is less
-// stringent. Mean power in W, > 0.
-double HarmonicLimitDb(double watts);
+// The attenuation of spurious emissions, harmonics among them, that ITU
+// Radio Regulations Appendix 3 (table of spurious domain emission limits)
+// asks of an amateur station, in dB below the fundamental. The row follows
+// the operating frequency f: below 30 MHz the amateur services' row,
+// 43 + 10·log10(P/W) dB or 50 dB; from 30 MHz on the general row,
+// 43 + 10·log10(P/W) dB or 70 dB; whichever is less stringent. P is the
+// peak envelope power supplied to the antenna. Throws std::invalid_argument
+// for a power or frequency not finite or not above 0.
+enum class LimitRow { AmateurBelow30MHz, General };
+LimitRow HarmonicLimitRow(double f);
+double HarmonicLimitDb(double pepWatts, double f);
+// The row below 30 MHz, whatever the frequency.
+double HarmonicLimitDb(double pepWatts);
 
 }  // namespace vortan

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vortan {
 namespace {
@@ -95,6 +99,9 @@ TEST(PiAnalysis, ExactDesignMatchesAtEveryRatio)
     // below √(Rmax/Rmin − 1) there is no PI network
     EXPECT_FALSE(ExactPi(50, 2500, 7, 1.8e6));
     EXPECT_FALSE(ExactPi(0, 50, 3, 1e6));
+    // an infinite Q would leave no virtual resistance to work through
+    EXPECT_FALSE(ExactPi(50, 200, kLossless, 3.8e6));
+    EXPECT_FALSE(ExactPi(50, std::numeric_limits<double>::infinity(), 10, 3.8e6));
 }
 
 TEST(PiAnalysis, ExactStartValuesByHand)
@@ -122,6 +129,7 @@ TEST(LAnalysis, ExactDesignMatchesBothWaysAndBothFilters)
         }
     }
     EXPECT_FALSE(ExactL(50, 50, LFilter::LowPass, 7e6));
+    EXPECT_FALSE(ExactL(50, std::numeric_limits<double>::infinity(), LFilter::LowPass, 7e6));
 
     // a low-pass L falls off above f, a high-pass one below
     const Ladder low = LLadder(*ExactL(50, 200, LFilter::LowPass, 7e6), 50, 200);
@@ -176,6 +184,47 @@ TEST(TankAnalysis, MatchingWindowStartValuesGiveTheWantedBandwidth)
     const Response r = Analyse(cases[0].ladder, 3.65e6);
     EXPECT_NEAR(r.gainDb, 10 * std::log10(0.81), 0.01);
     EXPECT_NEAR(r.Zin.real(), 18000 * 0.045 / 0.055, 0.01 * 18000);
+}
+
+TEST(TankAnalysis, NoGeneratorCapacitanceIsNoElement)
+{
+    const TankValues without{18000, 0, 50, 100};
+    struct Case {
+        const char* name;
+        Ladder ladder;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"series C", SeriesCLadder(without, 35.3204e-6, 7.93358e-12, 46.0281e-12), {"C1", "L1", "C2"}},
+        {"divider", DividerLadder(without, 35.3204e-6, 55.4704e-12, 533.713e-12), {"L1", "C3", "C4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> names;
+        for (const Element& e : c.ladder.elements) {
+            names.push_back(e.name);
+        }
+        EXPECT_EQ(names, c.names);
+        // what the element table shows: no infinite reactance anywhere
+        const Response r = AtLoadPower(Analyse(c.ladder, 3.65e6), 50, 100);
+        for (const ElementState& s : r.elements) {
+            EXPECT_TRUE(std::isfinite(std::abs(s.Z)) && std::isfinite(std::abs(s.V)) &&
+                        std::isfinite(std::abs(s.I)));
+        }
+    }
+    // In scheme 1 C1 stands right beside Cg: the start values' 1,7 pF moved
+    // from Cg into C1 is the same network.
+    const Response before =
+        Analyse(SeriesCLadder({18000, 1.7e-12, 50, 100}, 35.3204e-6, 6.23358e-12, 46.0281e-12), 3.65e6);
+    const Response after = Analyse(cases[0].ladder, 3.65e6);
+    EXPECT_NEAR(after.Zin.real() / before.Zin.real(), 1, 1e-9);
+    EXPECT_NEAR(after.Zin.imag() / before.Zin.imag(), 1, 1e-9);
+    EXPECT_NEAR(after.gainDb, before.gainDb, 1e-9);
+
+    // a negative capacitance is not taken for an absent one
+    EXPECT_THROW(Analyse(SeriesCLadder({18000, -1e-12, 50, 100}, 35.3204e-6, 6.23358e-12, 46.0281e-12),
+                         3.65e6),
+                 std::invalid_argument);
 }
 
 }  // namespace
