@@ -11,6 +11,27 @@ bool Positive(double x)
     return std::isfinite(x) && x > 0;
 }
 
+// The parts of a tank case that both schemes share.
+CaseFault SharedTankFault(const NetworkCase& c)
+{
+    if (!Positive(c.tank.Rg) || !Positive(c.tank.Rl)) {
+        return CaseFault::Resistance;
+    }
+    // the generator's own capacitance may be absent, never negative
+    if (!std::isfinite(c.tank.Cg) || c.tank.Cg < 0 || !Positive(c.L1)) {
+        return CaseFault::PartValue;
+    }
+    if (!(c.tank.Qo > 0)) {
+        return CaseFault::Q;
+    }
+    return CaseFault::None;
+}
+
+bool SoundTank(const NetworkCase& c)
+{
+    return c.kind == NetworkCase::Kind::Tank && Positive(c.f) && SharedTankFault(c) == CaseFault::None;
+}
+
 }  // namespace
 
 CaseFault Check(const NetworkCase& c)
@@ -26,6 +47,10 @@ CaseFault Check(const NetworkCase& c)
         if (!Positive(c.pi.C1) || !Positive(c.pi.L) || !Positive(c.pi.C2)) {
             return CaseFault::PartValue;
         }
+        // the exact design beside the window's values is made for it
+        if (!Positive(c.loadedQ)) {
+            return CaseFault::Q;
+        }
         break;
     case NetworkCase::Kind::L:
         if (!Positive(c.Ri) || !Positive(c.Ro)) {
@@ -36,26 +61,25 @@ CaseFault Check(const NetworkCase& c)
         }
         break;
     case NetworkCase::Kind::Tank:
-        if (!Positive(c.tank.Rg) || !Positive(c.tank.Rl)) {
-            return CaseFault::Resistance;
+        if (const CaseFault fault = SharedTankFault(c); fault != CaseFault::None) {
+            return fault;
         }
-        // the generator's own capacitance may be absent, never negative
-        if (!std::isfinite(c.tank.Cg) || c.tank.Cg < 0 || !Positive(c.L1) || !Positive(c.C1) ||
-            !Positive(c.C2)) {
+        if (!SeriesCBuildable(c) && !DividerBuildable(c)) {
             return CaseFault::PartValue;
-        }
-        if (!(c.tank.Qo > 0)) {
-            return CaseFault::Q;
         }
         break;
     }
     return CaseFault::None;
 }
 
+bool SeriesCBuildable(const NetworkCase& c)
+{
+    return SoundTank(c) && Positive(c.C1) && Positive(c.C2);
+}
+
 bool DividerBuildable(const NetworkCase& c)
 {
-    return c.kind == NetworkCase::Kind::Tank && c.dividerSolved && Positive(c.C3) &&
-           Positive(c.C4);
+    return SoundTank(c) && c.dividerSolved && Positive(c.C3) && Positive(c.C4);
 }
 
 }  // namespace vortan

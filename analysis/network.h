@@ -35,18 +35,23 @@ struct NetworkCase {
     bool dividerSolved = false;  // scheme 2 has a solution at all
 };
 
-// Why a case cannot be analysed; the first fault found.
+// Why a case cannot be analysed; the first fault found, in this order.
 enum class CaseFault {
     None,
     Frequency,       // f not finite or not above 0
     Resistance,      // a source or load resistance not finite or not above 0
-    PartValue,       // a part's value not finite or not above 0
-    Q,               // a Q not above 0 (infinity is lossless)
+    PartValue,       // a part's value not finite or not above 0 (a tank: in
+                     // the parts both schemes share, or neither scheme buildable)
+    Q,               // a Q not above 0 (a tank's Qo: infinity is lossless;
+                     // the loaded Q a PI network was designed for: finite)
 };
+// A tank case passes when at least one of its two schemes can be built.
 CaseFault Check(const NetworkCase& networkCase);
 
-// Scheme 2 of a tank case can be built: it was solved and C3 and C4 are
+// Scheme 1 or scheme 2 of a tank case can be built: the parts both share are
+// sound, and so are C1 and C2, or scheme 2 was solved and C3 and C4 are
 // finite and above 0 (a negative capacitance is no part to buy).
+bool SeriesCBuildable(const NetworkCase& networkCase);
 bool DividerBuildable(const NetworkCase& networkCase);
 
 }  // namespace vortan
