@@ -103,6 +103,7 @@ TEST(FormInfo, MenuOpensTheLicences)
              "libwinpthread-1.dll",
              "\"MS Sans Serif\" from Wine's fonts",
              "(LGPL-2.1-or-later)",
+             "Liberation Sans",
              "Where the licence texts are",
          }) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
