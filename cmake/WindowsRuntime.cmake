@@ -121,10 +121,11 @@ function(vortan_install_windows_runtime destination)
        "[Paths]\nPrefix = .\nPlugins = .\nTranslations = .\n")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION ${destination})
 
-  # The libraries' notices (THIRD-PARTY.txt says which is which): Qt and its
-  # built-in parts, and the MinGW-w64 run-time, are built from the source
-  # packages of the very versions the build machine has installed, and so
-  # is QCustomPlot (scripts/build-qt-windows.sh).
+  # The libraries' notices (THIRD-PARTY.txt says which is which): Qt, with
+  # the parts of other projects built into it, and QCustomPlot are built
+  # from Debian's source packages of the versions the build machine has
+  # (scripts/build-qt-windows.sh); the MinGW-w64 run-time is the installed
+  # one itself.
   vortan_find_debian_copyright(qt libqt6core6t64 libqt6core6)
   vortan_find_debian_copyright(gcc gcc-mingw-w64-x86-64-posix-runtime
                                gcc-mingw-w64-x86-64-win32-runtime gcc-mingw-w64-base)
