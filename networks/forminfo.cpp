@@ -1,6 +1,7 @@
 #include "networks/forminfo.h"
 
 #include "common/layout.h"
+#include "common/licences.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -81,6 +82,10 @@ TFormInfo::TFormInfo()
     MemoInfo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     MemoInfo->setPlainText(InfoText());
     MemoInfo->setFocus();
+
+    // the program's licence and the third-party notices, from the window's
+    // own menu (a right click beside the text)
+    AttachLicences(this);
 }
 
 }  // namespace vortan

@@ -28,6 +28,27 @@
     </message>
 </context>
 <context>
+    <name>vortan::Licences</name>
+    <message>
+        <source>Licencje</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Vortan jest wolnym oprogramowaniem: można go rozpowszechniać i zmieniać na warunkach Powszechnej Licencji Publicznej GNU (GNU GPL) w wersji 3 albo, według własnego wyboru, w dowolnej późniejszej wersji (GPL-3.0-or-later).
+Program jest rozpowszechniany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ albo PRZYDATNOŚCI DO OKREŚLONEGO CELU.
+Pełny tekst licencji jest w pliku LICENSE.txt obok programu (w Debianie: /usr/share/common-licenses/GPL-3) i na stronie https://www.gnu.org/licenses/gpl-3.0.html.
+Poniżej, po angielsku: części innych projektów, z ich licencjami i źródłami.</source>
+        <translation>Vortan is free software: you can redistribute and change it under the terms of the GNU General Public License (GNU GPL), version 3 or, at your option, any later version (GPL-3.0-or-later).
+The program is distributed WITHOUT ANY WARRANTY, not even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.
+The full text of the licence is in the file LICENSE.txt beside the program (on Debian: /usr/share/common-licenses/GPL-3) and at https://www.gnu.org/licenses/gpl-3.0.html.
+Below: the parts of other projects, with their licences and sources.</translation>
+    </message>
+    <message>
+        <source>&amp;Licencje</source>
+        <translation>&amp;Licences</translation>
+    </message>
+</context>
+<context>
     <name>vortan::ResponseLink</name>
     <message>
         <source>Charakterystyka sieci...</source>

@@ -1,8 +1,12 @@
 #include "networks/forminfo.h"
+#include "support/menus.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,63 @@ TEST(FormInfo, TypingChangesNothing)
     QTest::keyClick(info.MemoInfo, Qt::Key_Return);
     QTest::keyClick(info.MemoInfo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(info.MemoInfo->toPlainText(), text);
+}
+
+// The visible top-level windows titled so.
+QList<QWidget*> WindowsTitled(const QString& title)
+{
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+// A right click on the window's margin, beside the text, opens the window's
+// own menu; its entry shows the licences, once however often it is chosen.
+TEST(FormInfo, MenuOpensTheLicences)
+{
+    TFormInfo info;
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    for (int time = 0; time < 2; ++time) {
+        QTest::mouseClick(info.windowHandle(), Qt::RightButton, {}, QPoint(3, 90));
+        QMenu* menu = testing::OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(testing::Lines(menu), QStringList({"&Licencje"}));
+        testing::Choose(menu, "&Licencje");
+    }
+    testing::CloseMenus();
+    const QList<QWidget*> shown = WindowsTitled("Licencje");
+    ASSERT_EQ(shown.size(), 1);
+    const auto* view = shown.first()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isReadOnly());
+    const QString text = view->toPlainText();
+    // the program's own licence in short, then the notice of every part of
+    // another project that a package carries or the program uses
+    for (const char* line : {
+             "Vortan jest wolnym oprogramowaniem",
+             "Vortan: licence and third-party notices",
+             "Qt 6\n----\n",
+             "(LGPL-3.0-only)",
+             "QCustomPlot 2.1\n",
+             "Copyright (C) 2011-2021 Emanuel Eichhammer",
+             "GNU MPFR and GNU GMP\n",
+             "(LGPL-3.0-or-later)",
+             "Copyright 2023-2026 OpenMagnetics contributors",
+             "(Apache-2.0)",
+             "GCC-exception-3.1",
+             "libwinpthread-1.dll",
+             "\"MS Sans Serif\" from Wine's fonts",
+             "(LGPL-2.1-or-later)",
+             "Liberation Sans",
+             "Where the licence texts are",
+         }) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+    }
 }
 
 }  // namespace

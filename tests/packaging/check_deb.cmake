@@ -23,6 +23,13 @@ function(expect_field field pattern)
     message(FATAL_ERROR "${field}: '${value}' does not match '${pattern}'")
   endif()
 endfunction()
+function(refuse_field field pattern)
+  execute_process(COMMAND ${DPKG_DEB} -f ${debs} ${field} OUTPUT_VARIABLE value
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(value MATCHES "${pattern}")
+    message(FATAL_ERROR "${field}: '${value}' should not match '${pattern}'")
+  endif()
+endfunction()
 expect_field(Package "^vortan$")
 expect_field(Version "^${VERSION}$")
 expect_field(Architecture "^[a-z0-9]+$")
@@ -30,7 +37,9 @@ expect_field(Depends "libqt6widgets6")
 expect_field(Depends "libqt6gui6")
 expect_field(Depends "libqt6core6")
 expect_field(Depends "qt6-qpa-plugins")
-expect_field(Depends "libqt6charts6")
+expect_field(Depends "libqt6printsupport6")
+expect_field(Depends "libqcustomplot2\\.1-qt6")
+refuse_field(Depends "charts")
 expect_field(Recommends "fonts-wine")
 expect_field(Recommends "fonts-liberation")
 
@@ -44,7 +53,10 @@ foreach(path
     "share/icons/hicolor/48x48/apps/${APP_ID}.png"
     "share/icons/hicolor/64x64/apps/${APP_ID}.png"
     "share/icons/hicolor/128x128/apps/${APP_ID}.png"
-    "share/icons/hicolor/256x256/apps/${APP_ID}.png")
+    "share/icons/hicolor/256x256/apps/${APP_ID}.png"
+    "share/doc/vortan/copyright"
+    "share/doc/vortan/THIRD-PARTY.txt"
+    "share/doc/vortan/OpenMagnetics-MAS-LICENSE.md")
   string(FIND "${files}" "/usr/${path}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package lacks /usr/${path}:\n${files}")
@@ -54,8 +66,28 @@ endforeach()
 if(RESPONSE_MODULE AND NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
   message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
 endif()
-# the response window's module, in the program's library folder
-if(RESPONSE_MODULE AND NOT files MATCHES "/usr/lib[^\n ]*/vortan/vortan_response\\.so")
-  message(FATAL_ERROR "the package lacks the response window's module:\n${files}")
+
+# Debian's machine-readable copyright file: the program under GPL-3+, whose
+# text the system has
+execute_process(COMMAND ${DPKG_DEB} -x ${debs} ${out}/root RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb could not unpack ${debs}")
+endif()
+file(READ ${out}/root/usr/share/doc/vortan/copyright copyright)
+foreach(pattern
+    "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n"
+    "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n"
+    "\nLicense: GPL-3\\+\n( [^\n]*\n)*[^\n]*/usr/share/common-licenses/GPL-3")
+  if(NOT copyright MATCHES "${pattern}")
+    message(FATAL_ERROR "the copyright file does not match '${pattern}':\n${copyright}")
+  endif()
+endforeach()
+
+# the program goes without its debugging sections
+if(READELF)
+  execute_process(COMMAND ${READELF} -S ${out}/root/usr/bin/Vortan OUTPUT_VARIABLE sections)
+  if(sections MATCHES "\\.debug_info")
+    message(FATAL_ERROR "the packaged program keeps its debugging sections")
+  endif()
 endif()
 file(REMOVE_RECURSE ${out})
