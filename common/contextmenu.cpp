@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QShortcut>
 
@@ -35,6 +36,10 @@ public:
     explicit ControlMenu(QWidget* control) : QObject(control), control_(control)
     {
         control->installEventFilter(this);
+        // a text box gets the mouse's requests on its viewport
+        if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+            text->viewport()->installEventFilter(this);
+        }
     }
 
     void Add(MenuEntries entries) { entries_.push_back(std::move(entries)); }
@@ -64,8 +69,14 @@ public:
 
     QMenu* Build() const
     {
-        auto* field = qobject_cast<QLineEdit*>(control_);
-        QMenu* menu = field != nullptr ? field->createStandardContextMenu() : new QMenu(control_);
+        QMenu* menu = nullptr;
+        if (auto* field = qobject_cast<QLineEdit*>(control_)) {
+            menu = field->createStandardContextMenu();
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(control_)) {
+            menu = text->createStandardContextMenu();
+        } else {
+            menu = new QMenu(control_);
+        }
         Fill(*menu);
         return menu;
     }
@@ -73,7 +84,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != control_ || event->type() != QEvent::ContextMenu) {
+        const auto* text = qobject_cast<QPlainTextEdit*>(control_);
+        if ((watched != control_ && (text == nullptr || watched != text->viewport())) ||
+            event->type() != QEvent::ContextMenu) {
             return false;
         }
         auto* request = static_cast<QContextMenuEvent*>(event);

@@ -82,13 +82,17 @@ QString LicencesText()
     return summary + QStringLiteral("\n\n\n") + Notice();
 }
 
-void AttachLicences(QWidget* window)
+void AttachLicences(QWidget* window, std::initializer_list<QWidget*> controls)
 {
-    ExtendWindowContextMenu(window, [window](QMenu& menu) {
+    const auto entry = [window](QMenu& menu) {
         QAction* open =
             menu.addAction(Tr(QT_TRANSLATE_NOOP("vortan::Licences", "&Licencje")));
         QObject::connect(open, &QAction::triggered, window, [window] { Open(window); });
-    });
+    };
+    ExtendWindowContextMenu(window, entry);
+    for (QWidget* control : controls) {
+        ExtendContextMenu(control, entry);
+    }
 }
 
 }  // namespace vortan

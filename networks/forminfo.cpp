@@ -83,9 +83,9 @@ TFormInfo::TFormInfo()
     MemoInfo->setPlainText(InfoText());
     MemoInfo->setFocus();
 
-    // the program's licence and the third-party notices, from the window's
-    // own menu (a right click beside the text)
-    AttachLicences(this);
+    // the program's licence and the third-party notices, from the text's
+    // menu (after Qt's own entries) and the window's
+    AttachLicences(this, {MemoInfo});
 }
 
 }  // namespace vortan

@@ -67,6 +67,35 @@ QList<QWidget*> WindowsTitled(const QString& title)
 
 // A right click on the window's margin, beside the text, opens the window's
 // own menu; its entry shows the licences, once however often it is chosen.
+// The text takes most of the window: its own menu (Qt's copy and select
+// all) ends with the same entry, by mouse and from the keyboard.
+TEST(FormInfo, TextMenuEndsWithTheLicences)
+{
+    TFormInfo info;
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "Shift+F10" : "right click");
+        QMenu* menu = nullptr;
+        if (keyboard) {
+            info.MemoInfo->setFocus();
+            menu = testing::PressShiftF10(&info);
+        } else {
+            QTest::mouseClick(info.windowHandle(), Qt::RightButton, {},
+                              info.MemoInfo->mapTo(&info, info.MemoInfo->rect().center()));
+            menu = testing::OpenMenu();
+        }
+        ASSERT_NE(menu, nullptr);
+        const QStringList lines = testing::Lines(menu);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.back(), "&Licencje");
+        // Qt's own entries stay (untranslated in the tests)
+        EXPECT_FALSE(lines.filter(QStringLiteral("Select All")).isEmpty())
+            << lines.join(QLatin1Char('|')).toStdString();
+        testing::CloseMenus();
+    }
+}
+
 TEST(FormInfo, MenuOpensTheLicences)
 {
     TFormInfo info;
