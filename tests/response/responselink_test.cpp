@@ -73,6 +73,18 @@ QStringList ShownRows(const QWidget* window)
     return rows;
 }
 
+// The rows of `before` that the window still shows.
+QStringList StillShown(const QStringList& before, const QWidget* window)
+{
+    QStringList still;
+    for (const QString& row : ShownRows(window)) {
+        if (before.contains(row)) {
+            still << row;
+        }
+    }
+    return still;
+}
+
 // The entry as the control's menu offers it: "enabled", or "disabled: "
 // and the hint that says why.
 QString EntryState(QWidget* control)
@@ -205,9 +217,7 @@ TEST_F(FromFormCLC, BoundaryCalculations)
                 EXPECT_NE(ShownRows(Response()), before);
             } else {
                 // nothing of the old network stays on show
-                for (const QString& row : ShownRows(Response())) {
-                    EXPECT_FALSE(before.contains(row)) << row.toStdString();
-                }
+                EXPECT_EQ(StillShown(before, Response()), QStringList());
             }
         }
     }
@@ -355,9 +365,7 @@ TEST_F(FromFormLCd, BoundaryCalculations)
                           form.EditC3->text().trimmed() + " pF");
                 EXPECT_NE(ShownRows(response), before);
             } else {
-                for (const QString& row : ShownRows(Response())) {
-                    EXPECT_FALSE(before.contains(row)) << row.toStdString();
-                }
+                EXPECT_EQ(StillShown(before, Response()), QStringList());
             }
         }
     }
