@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,47 @@ protected:
             w->close();
         }
     }
+
+    // Each case after the `start` calculation, first with the response
+    // window closed, then with it open on the start network: no exception
+    // escapes, the window says only what it says itself, the entry in the
+    // control's menu is offered or greyed out with its hint, and the open
+    // window shows the new network (`showsNew` checks it) or nothing of the
+    // old one.
+    void ExpectBoundaries(const std::vector<Boundary>& cases, const std::function<void()>& start,
+                          QWidget* control, const std::function<void(QWidget*)>& showsNew)
+    {
+        for (const bool open : {false, true}) {
+            for (const Boundary& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (open ? ", the response window open" : ""));
+                start();
+                QStringList before;
+                if (open) {
+                    QMenu* menu = testing::RightClick(control);
+                    ASSERT_NE(menu, nullptr);
+                    testing::Choose(menu, Entry);
+                    before = ShownRows(Response());
+                    ASSERT_FALSE(before.isEmpty());
+                }
+                this->dialogs.events.clear();
+                for (const auto& [field, text] : c.inputs) {
+                    testing::SetText(&this->form, field, text);
+                }
+                EXPECT_NO_THROW(Click(&this->form, c.button));
+                EXPECT_EQ(this->dialogs.events, c.events);
+                EXPECT_EQ(EntryState(control), c.entry);
+                if (!open) {
+                    continue;
+                }
+                if (c.entry == "enabled") {
+                    showsNew(Response());
+                    EXPECT_NE(ShownRows(Response()), before);
+                } else {
+                    EXPECT_EQ(StillShown(before, Response()), QStringList());
+                }
+            }
+        }
+    }
 };
 
 using FromFormCLC = ResponseLinkTest<TFormCLC>;
@@ -188,39 +230,14 @@ TEST_F(FromFormCLC, BoundaryCalculations)
         {"a new PI", {{"EditRo", "600"}}, "ButtonCLC", {}, "enabled"},
         {"a new C-L", {{"EditRo", "600"}}, "ButtonCL", {}, "enabled"},
     };
-    for (const bool open : {false, true}) {
-        for (const Boundary& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (open ? ", the response window open" : ""));
-            // the start values' PI, shown in the response window if open
-            Click(&form, "Button1");
-            Click(&form, "ButtonCLC");
-            QStringList before;
-            if (open) {
-                QMenu* menu = testing::RightClick(form.StaticText2);
-                ASSERT_NE(menu, nullptr);
-                testing::Choose(menu, Entry);
-                before = ShownRows(Response());
-                ASSERT_FALSE(before.isEmpty());
-            }
-            dialogs.events.clear();
-            for (const auto& [field, text] : c.inputs) {
-                testing::SetText(&form, field, text);
-            }
-            EXPECT_NO_THROW(Click(&form, c.button));
-            EXPECT_EQ(dialogs.events, c.events);
-            EXPECT_EQ(EntryState(form.StaticText2), c.entry);
-            if (!open) {
-                continue;
-            }
-            if (c.entry == "enabled") {
-                EXPECT_EQ(WindowValues(Response()), LabelValues(form));
-                EXPECT_NE(ShownRows(Response()), before);
-            } else {
-                // nothing of the old network stays on show
-                EXPECT_EQ(StillShown(before, Response()), QStringList());
-            }
-        }
-    }
+    // the start values' PI
+    const auto start = [this] {
+        Click(&form, "Button1");
+        Click(&form, "ButtonCLC");
+    };
+    ExpectBoundaries(cases, start, form.StaticText2, [this](QWidget* response) {
+        EXPECT_EQ(WindowValues(response), LabelValues(form));
+    });
 }
 
 TEST_F(FromFormCLC, PiStartValuesFromAnElementLabel)
@@ -312,8 +329,9 @@ TEST_F(FromFormLCd, BothSchemesAfterOblicz)
 
 TEST_F(FromFormLCd, BoundaryCalculations)
 {
-    const testing::Inputs start = {{"EditF", "3,65"}, {"EditQo", "100"}, {"EditB", "0,365"},
-                                   {"EditRg", "18000"}, {"EditCg", "1,7"}, {"EditRl", "50"}};
+    const testing::Inputs startValues = {{"EditF", "3,65"}, {"EditQo", "100"}, {"EditB", "0,365"},
+                                         {"EditRg", "18000"}, {"EditCg", "1,7"},
+                                         {"EditRl", "50"}};
     const std::vector<Boundary> cases = {
         {"negative Rg and Rl", {{"EditRg", "-18000"}, {"EditRl", "-50"}}, "Button1", {},
          BadResistance},
@@ -330,45 +348,20 @@ TEST_F(FromFormLCd, BoundaryCalculations)
         // no capacitance of the generator's own
         {"Cg 0", {{"EditCg", "0"}}, "Button1", {}, "enabled"},
     };
-    for (const bool open : {false, true}) {
-        for (const Boundary& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (open ? ", the response window open" : ""));
-            for (const auto& [field, text] : start) {
-                testing::SetText(&form, field, text);
-            }
-            Click(&form, "Button1");
-            QStringList before;
-            if (open) {
-                QMenu* menu = testing::RightClick(form.EditC2);
-                ASSERT_NE(menu, nullptr);
-                testing::Choose(menu, Entry);
-                before = ShownRows(Response());
-                ASSERT_FALSE(before.isEmpty());
-            }
-            dialogs.events.clear();
-            for (const auto& [field, text] : c.inputs) {
-                testing::SetText(&form, field, text);
-            }
-            EXPECT_NO_THROW(Click(&form, c.button));
-            EXPECT_EQ(dialogs.events, c.events);
-            EXPECT_EQ(EntryState(form.EditC2), c.entry);
-            if (!open) {
-                continue;
-            }
-            if (c.entry == "enabled") {
-                QWidget* response = Response();
-                EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C1"),
-                          form.EditC1->text().trimmed() + " pF");
-                EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C2"),
-                          form.EditC2->text().trimmed() + " pF");
-                EXPECT_EQ(Cell(response, "Elementy: Schemat 2", "C3"),
-                          form.EditC3->text().trimmed() + " pF");
-                EXPECT_NE(ShownRows(response), before);
-            } else {
-                EXPECT_EQ(StillShown(before, Response()), QStringList());
-            }
+    const auto start = [this, &startValues] {
+        for (const auto& [field, text] : startValues) {
+            testing::SetText(&form, field, text);
         }
-    }
+        Click(&form, "Button1");
+    };
+    ExpectBoundaries(cases, start, form.EditC2, [this](QWidget* response) {
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C1"),
+                  form.EditC1->text().trimmed() + " pF");
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C2"),
+                  form.EditC2->text().trimmed() + " pF");
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 2", "C3"),
+                  form.EditC3->text().trimmed() + " pF");
+    });
 }
 
 }  // namespace
