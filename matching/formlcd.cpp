@@ -126,6 +126,7 @@ void TFormLCd::Button1Click()
         !ReadField(context_, EditRl, Rl, tr("Zła wartość Rl!"))) {
         return;
     }
+    computed_.reset();
     // No guard: a failure goes to the default error report. Scheme 1 is shown
     // before scheme 2 is computed, so it stays when scheme 2 has no solution.
     const SeriesCMatch one = MatchSeriesC(F, Qo, B, Rg, Cg, Rl);
@@ -135,9 +136,23 @@ void TFormLCd::Button1Click()
     EditC1->setText(context_.Result(" %3.1f", Ext(1e12) * one.C1));
     EditC2->setText(context_.Result(" %3.1f", Ext(1e12) * one.C2));
 
+    NetworkCase c;
+    c.kind = NetworkCase::Kind::Tank;
+    c.f = static_cast<double>(F) * 1e6;
+    // Cg = 0 stays 0: no capacitance of the generator's own
+    c.tank = {Rg, static_cast<double>(Cg) * 1e-12, Rl, Qo};
+    c.L1 = one.L1;
+    c.C1 = one.C1;
+    c.C2 = one.C2;
+    c.wantedBandwidth = static_cast<double>(B) * 1e6;
+    computed_ = c;
+
     const DividerMatch two = MatchDivider(one.omega, one.L1, Rg, Cg, Rl);
     EditC3->setText(context_.Result(" %3.1f", Ext(1e12) * two.C3));
     EditC4->setText(context_.Result(" %3.1f", Ext(1e12) * two.C4));
+    computed_->C3 = two.C3;
+    computed_->C4 = two.C4;
+    computed_->dividerSolved = true;
 }
 
 // --- the two schemes ----------------------------------------------------------

@@ -3,9 +3,12 @@
 // fields, calls the calculations of matching.h and writes the result texts.
 #pragma once
 
+#include "analysis/network.h"
 #include "common/fields.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -68,9 +71,14 @@ public:
 
     void Button1Click();
 
-private:
+    // The schemes of the last calculation whose scheme 1 ran to the end;
+    // scheme 2 is in it when it has a solution too. None while a
+    // calculation that stopped earlier is all there is.
+    const std::optional<NetworkCase>& ComputedNetwork() const { return computed_; }
 
+private:
     FieldContext context_;
+    std::optional<NetworkCase> computed_;
 };
 
 // The schemes, each drawn into a 150 × 66 box.

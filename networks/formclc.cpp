@@ -26,6 +26,18 @@ float Single(double value)
     return Ext(value).toSingle();
 }
 
+// An element's value as the window shows it, in farads or henries for the
+// analysis. Fails only when it leaves double precision.
+double Farads(double X, double f)
+{
+    return CapacitancePicofarads(Single(X), f).toDouble() * 1e-12;
+}
+
+double Henries(double X, double f)
+{
+    return InductanceMicrohenries(Single(X), f).toDouble() * 1e-6;
+}
+
 }  // namespace
 
 Shape::Shape(QWidget* parent, const char* name, QRect geometry) : QWidget(parent)
@@ -109,7 +121,7 @@ TFormCLC::TFormCLC(const FieldContext& context) : context_(context)
     ConnectClick(ButtonCL, this, &TFormCLC::ButtonCLClick, context_.dialogs);
     ConnectClick(Button2, this, &TFormCLC::Button2Click, context_.dialogs);
     // after the handlers, so that it sees each calculation's outcome
-    response->FollowClicks({ButtonLC, ButtonCL, ButtonCLC});
+    response->FollowClicks({ButtonLC, ButtonCL, ButtonCLC, Button1});
 
     ResetValues();
 }
@@ -164,6 +176,7 @@ void TFormCLC::ResetValues()
     ShowInputBranch(true);
     ShowOutputBranch(true);
     ShowAttenuation(false);
+    computed_.reset();
 }
 
 void TFormCLC::Button1Click()
@@ -178,6 +191,7 @@ void TFormCLC::CalculateL(bool lowPass)
         !ReadField(context_, EditRo, Ro, tr("Zła wartość Ro!"))) {
         return;
     }
+    computed_.reset();
     // No guard: a failure goes to the error report and leaves the texts
     // already written, so each one is written as soon as its value is known.
     const LNetwork network = MatchLNetwork(
@@ -205,6 +219,22 @@ void TFormCLC::CalculateL(bool lowPass)
     ShowInputBranch(side == ShuntSide::Input);
     ShowOutputBranch(side == ShuntSide::Output);
     ShowAttenuation(false);
+
+    try {
+        NetworkCase c;
+        c.kind = NetworkCase::Kind::L;
+        c.f = f * 1e6;
+        c.Ri = Ri;
+        c.Ro = Ro;
+        c.loadedQ = network.Q;
+        c.l.filter = lowPass ? LFilter::LowPass : LFilter::HighPass;
+        c.l.shuntAtInput = side == ShuntSide::Input;
+        c.l.series = lowPass ? Henries(Xs, f) : Farads(Xs, f);
+        c.l.shunt = lowPass ? Farads(Xp, f) : Henries(Xp, f);
+        computed_ = c;
+    } catch (const FpError&) {
+        // shown, but beyond what the analysis can take
+    }
 }
 
 void TFormCLC::ButtonLCClick()
@@ -224,6 +254,7 @@ void TFormCLC::ButtonCLCClick()
         !ReadField(context_, EditRo, Ro, tr("Zła wartość Ro!"), nullptr, Beep::BeforeMessage)) {
         return;
     }
+    computed_.reset();
     // Equal resistances are fine here: they give Q = 3.
     const PiNetwork pi = MatchPiNetwork(Ri, Ro);
     X1 = pi.X1;
@@ -242,6 +273,19 @@ void TFormCLC::ButtonCLCClick()
     // The attenuation estimates are worth seeing; the schematic leaves room
     // for them below Q.
     ShowAttenuation(true);
+
+    try {
+        NetworkCase c;
+        c.kind = NetworkCase::Kind::Pi;
+        c.f = f * 1e6;
+        c.Ri = Ri;
+        c.Ro = Ro;
+        c.loadedQ = pi.Q;
+        c.pi = {Farads(X1, f), Henries(X2, f), Farads(X3, f)};
+        computed_ = c;
+    } catch (const FpError&) {
+        // shown, but beyond what the analysis can take
+    }
 }
 
 void TFormCLC::Button2Click()

@@ -5,10 +5,12 @@
 // value is ready, so a failure leaves the texts written before it.
 #pragma once
 
+#include "analysis/network.h"
 #include "common/fields.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -94,6 +96,11 @@ public:
     QString InductanceText(float X) const;
     QString DecibelText(float x) const;
 
+    // The network of the last calculation that ran to the end, with the
+    // element values the window shows; none after "Reset" or while a
+    // calculation that stopped half-way is all there is.
+    const std::optional<NetworkCase>& ComputedNetwork() const { return computed_; }
+
 private:
     // The L network; low-pass puts the inductor in series, high-pass the capacitor.
     void CalculateL(bool lowPass);
@@ -103,6 +110,7 @@ private:
 
     FieldContext context_;
     QWidget* info_ = nullptr;
+    std::optional<NetworkCase> computed_;
 };
 
 }  // namespace vortan

@@ -10,6 +10,8 @@
 #include <QPluginLoader>
 #include <QWidget>
 
+#include <exception>
+
 namespace vortan {
 
 namespace {
@@ -61,9 +63,9 @@ ResponseViewFactory* LoadResponseModule(QString* error)
 }
 
 ResponseLink::ResponseLink(QWidget* owner, Dialogs& dialogs, char16_t separator,
-                           std::function<std::optional<NetworkCase>()> current)
+                           std::function<const std::optional<NetworkCase>&()> computed)
     : QObject(owner), owner_(owner), dialogs_(dialogs), separator_(separator),
-      current_(std::move(current))
+      computed_(std::move(computed))
 {
 }
 
@@ -83,16 +85,57 @@ QString ResponseLink::NothingToShowText()
     return tr("Najpierw oblicz sieć.");
 }
 
+QString ResponseLink::FaultText(CaseFault fault)
+{
+    switch (fault) {
+    case CaseFault::None:
+        break;
+    case CaseFault::Frequency:
+        return tr("Częstotliwość musi być większa od zera.");
+    case CaseFault::Resistance:
+        return tr("Rezystancje muszą być większe od zera.");
+    case CaseFault::PartValue:
+        return tr("Wartości elementów muszą być większe od zera.");
+    case CaseFault::Q:
+        return tr("Dobroć musi być większa od zera.");
+    }
+    return QString();
+}
+
 QWidget* ResponseLink::Window() const
 {
     return window_;
 }
 
+std::optional<NetworkCase> ResponseLink::Analysable(QString* reason) const
+{
+    const std::optional<NetworkCase>& computed = computed_();
+    const CaseFault fault = computed ? Check(*computed) : CaseFault::None;
+    if (computed && fault == CaseFault::None) {
+        return computed;
+    }
+    if (reason != nullptr) {
+        *reason = computed ? FaultText(fault) : NothingToShowText();
+    }
+    return std::nullopt;
+}
+
 void ResponseLink::Open()
 {
-    const std::optional<NetworkCase> shown = current_();
-    if (!shown) {
-        dialogs_.ShowMessageBox(owner_, NothingToShowText());
+    Guarded([this] { OpenWindow(); });
+}
+
+void ResponseLink::Refresh()
+{
+    Guarded([this] { FollowOwner(); });
+}
+
+void ResponseLink::OpenWindow()
+{
+    QString reason;
+    const std::optional<NetworkCase> network = Analysable(&reason);
+    if (!network) {
+        dialogs_.ShowMessageBox(owner_, reason);
         return;
     }
     if (window_ == nullptr) {
@@ -107,26 +150,53 @@ void ResponseLink::Open()
         }
         window_ = view_->Window();
     }
-    view_->SetCase(*shown);
+    // analysed first: a window that cannot show the network does not open
+    view_->SetCase(*network);
     ShowFormWindow(window_, owner_);
     window_->raise();
     window_->activateWindow();
+}
+
+void ResponseLink::FollowOwner()
+{
+    if (window_ == nullptr || !window_->isVisible()) {
+        return;
+    }
+    QString reason;
+    if (const std::optional<NetworkCase> network = Analysable(&reason)) {
+        view_->SetCase(*network);
+    } else {
+        view_->ClearCase(reason);
+    }
+}
+
+void ResponseLink::Guarded(const std::function<void()>& steps)
+{
+    QString detail;
+    try {
+        steps();
+        return;
+    } catch (const std::exception& e) {
+        detail = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    const QString text = detail.isEmpty() ? tr("Nie można przeanalizować sieci.")
+                                          : tr("Nie można przeanalizować sieci: %1").arg(detail);
+    if (window_ != nullptr) {
+        try {
+            view_->ClearCase(text);
+        } catch (...) {
+            // it shows nothing at all, then
+            window_->hide();
+        }
+    }
+    dialogs_.ShowMessageBox(owner_, text);
 }
 
 void ResponseLink::FollowClicks(std::initializer_list<QAbstractButton*> buttons)
 {
     for (QAbstractButton* button : buttons) {
         connect(button, &QAbstractButton::clicked, this, &ResponseLink::Refresh);
-    }
-}
-
-void ResponseLink::Refresh()
-{
-    if (window_ == nullptr || !window_->isVisible()) {
-        return;
-    }
-    if (const std::optional<NetworkCase> shown = current_()) {
-        view_->SetCase(*shown);
     }
 }
 

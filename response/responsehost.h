@@ -30,15 +30,18 @@ class ResponseLink final : public QObject {
     Q_OBJECT
 
 public:
-    // `current` tells what the owner window shows now, if it shows a network.
+    // `computed` gives the network the owner window computed last, if any.
     ResponseLink(QWidget* owner, Dialogs& dialogs, char16_t separator,
-                 std::function<std::optional<NetworkCase>()> current);
+                 std::function<const std::optional<NetworkCase>&()> computed);
     ~ResponseLink() override;
 
-    // Shows the window for what the owner shows; tells the user when the
-    // owner shows no network yet, or the module cannot be loaded.
+    // Shows the window for the owner's network; tells the user when there is
+    // none to analyse, the module cannot be loaded or the analysis fails.
+    // No exception leaves it.
     void Open();
-    // After a calculation: the open window follows it.
+    // After a calculation: the open window follows it, or shows nothing of
+    // the old network when there is no new one to analyse. No exception
+    // leaves it either: it runs outside the owner's handlers.
     void Refresh();
     // Refreshes after each click of these buttons; connect after their handlers.
     void FollowClicks(std::initializer_list<QAbstractButton*> buttons);
@@ -46,18 +49,26 @@ public:
     // The window, once made (for tests).
     QWidget* Window() const;
 
-    // Whether the owner window shows a network now.
-    bool ShowsNetwork() const { return current_().has_value(); }
+    // The owner's network when the analysis can take it; otherwise none,
+    // with `reason` set to why not (the greyed-out entry's hint).
+    std::optional<NetworkCase> Analysable(QString* reason) const;
 
     // The menu entry's text, and why it is greyed out.
     static QString EntryText();
     static QString NothingToShowText();
+    static QString FaultText(CaseFault fault);
 
 private:
+    void OpenWindow();
+    void FollowOwner();
+    // Runs the steps; any exception becomes a message, and the window, if
+    // made, shows nothing of a network it may have half taken.
+    void Guarded(const std::function<void()>& steps);
+
     QWidget* owner_;
     Dialogs& dialogs_;
     char16_t separator_;
-    std::function<std::optional<NetworkCase>()> current_;
+    std::function<const std::optional<NetworkCase>&()> computed_;
     ResponseView* view_ = nullptr;
     QPointer<QWidget> window_;
 };

@@ -66,6 +66,30 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <source>%1: inny interfejs modułu</source>
         <translation>%1: a different module interface</translation>
     </message>
+    <message>
+        <source>Częstotliwość musi być większa od zera.</source>
+        <translation>The frequency must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Rezystancje muszą być większe od zera.</source>
+        <translation>The resistances must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Wartości elementów muszą być większe od zera.</source>
+        <translation>The element values must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Dobroć musi być większa od zera.</source>
+        <translation>The Q must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Nie można przeanalizować sieci.</source>
+        <translation>The network cannot be analysed.</translation>
+    </message>
+    <message>
+        <source>Nie można przeanalizować sieci: %1</source>
+        <translation>The network cannot be analysed: %1</translation>
+    </message>
 </context>
 <context>
     <name>vortan::ResponseWindow</name>

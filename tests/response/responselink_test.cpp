@@ -6,6 +6,7 @@
 #include "response/responsehost.h"
 #include "support/menus.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,10 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vortan {
 namespace {
@@ -44,6 +49,79 @@ QString Row(QWidget* window, const QString& table, const QString& first)
     return QStringLiteral("<none>");
 }
 
+QString Cell(QWidget* window, const QString& table, const QString& first)
+{
+    return Row(window, table, first).section(QStringLiteral(" | "), 1, 1);
+}
+
+// Every row of every table the response window shows, with its table's
+// name; none while the window is hidden.
+QStringList ShownRows(const QWidget* window)
+{
+    QStringList rows;
+    if (window == nullptr || !window->isVisible()) {
+        return rows;
+    }
+    for (const QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells{t->accessibleName()};
+            for (int c = 0; c < t->columnCount(); ++c) {
+                cells << (t->item(r, c) != nullptr ? t->item(r, c)->text() : QString());
+            }
+            rows << cells.join(QStringLiteral(" | "));
+        }
+    }
+    return rows;
+}
+
+// The rows of `before` that the window still shows.
+QStringList StillShown(const QStringList& before, const QWidget* window)
+{
+    QStringList still;
+    for (const QString& row : ShownRows(window)) {
+        if (before.contains(row)) {
+            still << row;
+        }
+    }
+    return still;
+}
+
+// The entry as the control's menu offers it: "enabled", or "disabled: "
+// and the hint that says why.
+QString EntryState(QWidget* control)
+{
+    QMenu* menu = testing::RightClick(control);
+    QString state = QStringLiteral("<no entry>");
+    if (menu != nullptr) {
+        for (const QAction* action : menu->actions()) {
+            if (action->text() == Entry) {
+                state = action->isEnabled() ? QStringLiteral("enabled")
+                                            : "disabled: " + action->toolTip();
+            }
+        }
+    }
+    testing::CloseMenus();
+    return state;
+}
+
+// A calculation that leaves the window with no network to analyse, or with
+// one that cannot be analysed, or with a new one.
+struct Boundary {
+    const char* what;
+    testing::Inputs inputs;
+    const char* button;
+    QStringList events;  // what the calculator window itself says
+    QString entry;       // as EntryState gives it
+};
+
+const QString NoNetwork = QStringLiteral("disabled: Najpierw oblicz sieć.");
+const QString BadResistance = QStringLiteral("disabled: Rezystancje muszą być większe od zera.");
+const QString BadFrequency = QStringLiteral("disabled: Częstotliwość musi być większa od zera.");
+const QString BadPart = QStringLiteral("disabled: Wartości elementów muszą być większe od zera.");
+const QString BadQ = QStringLiteral("disabled: Dobroć musi być większa od zera.");
+const QString DivisionByZero = QStringLiteral("error: Floating point division by zero.");
+const QString Invalid = QStringLiteral("error: Invalid floating point operation.");
+
 // The module as built, for every window test that may open it (the random
 // walks choose menu entries too), before any test runs.
 const bool kModuleFound = [] {
@@ -62,10 +140,105 @@ protected:
             w->close();
         }
     }
+
+    // Each case after the `start` calculation, first with the response
+    // window closed, then with it open on the start network: no exception
+    // escapes, the window says only what it says itself, the entry in the
+    // control's menu is offered or greyed out with its hint, and the open
+    // window shows the new network (`showsNew` checks it) or nothing of the
+    // old one.
+    void ExpectBoundaries(const std::vector<Boundary>& cases, const std::function<void()>& start,
+                          QWidget* control, const std::function<void(QWidget*)>& showsNew)
+    {
+        for (const bool open : {false, true}) {
+            for (const Boundary& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (open ? ", the response window open" : ""));
+                start();
+                QStringList before;
+                if (open) {
+                    QMenu* menu = testing::RightClick(control);
+                    ASSERT_NE(menu, nullptr);
+                    testing::Choose(menu, Entry);
+                    before = ShownRows(Response());
+                    ASSERT_FALSE(before.isEmpty());
+                }
+                this->dialogs.events.clear();
+                for (const auto& [field, text] : c.inputs) {
+                    testing::SetText(&this->form, field, text);
+                }
+                EXPECT_NO_THROW(Click(&this->form, c.button));
+                EXPECT_EQ(this->dialogs.events, c.events);
+                EXPECT_EQ(EntryState(control), c.entry);
+                if (!open) {
+                    continue;
+                }
+                if (c.entry == "enabled") {
+                    showsNew(Response());
+                    EXPECT_NE(ShownRows(Response()), before);
+                } else {
+                    EXPECT_EQ(StillShown(before, Response()), QStringList());
+                }
+            }
+        }
+    }
 };
 
 using FromFormCLC = ResponseLinkTest<TFormCLC>;
 using FromFormLCd = ResponseLinkTest<TFormLCd>;
+
+// The element values the L/PI window shows, as the response window writes
+// them, in any order.
+QStringList LabelValues(const TFormCLC& form)
+{
+    QStringList values;
+    for (const QLabel* label : {form.StaticText1, form.StaticText2, form.StaticText3}) {
+        if (label->isVisibleTo(&form)) {
+            values << label->text().trimmed().replace("pF", " pF").replace("uH", " uH");
+        }
+    }
+    values.sort();
+    return values;
+}
+
+QStringList WindowValues(QWidget* response)
+{
+    QStringList values;
+    for (const QString& row : ShownRows(response)) {
+        if (row.startsWith("Elementy: Wartości okna | ")) {
+            values << row.section(" | ", 2, 2);
+        }
+    }
+    values.sort();
+    return values;
+}
+
+TEST_F(FromFormCLC, BoundaryCalculations)
+{
+    const std::vector<Boundary> cases = {
+        {"PI of negative resistances", {{"EditRi", "-50"}, {"EditRo", "-200"}}, "ButtonCLC", {},
+         BadResistance},
+        {"L-C of negative resistances", {{"EditRi", "-50"}, {"EditRo", "-200"}}, "ButtonLC",
+         {Invalid}, NoNetwork},
+        {"PI with Ri 0", {{"EditRi", "0"}}, "ButtonCLC", {DivisionByZero}, NoNetwork},
+        {"C-L with Ri 0", {{"EditRi", "0"}}, "ButtonCL", {DivisionByZero}, NoNetwork},
+        {"PI at a negative f", {{"EditF", "-3,8"}}, "ButtonCLC", {}, BadFrequency},
+        {"C-L at a negative f", {{"EditF", "-3,8"}}, "ButtonCL", {}, BadFrequency},
+        {"PI at f 0", {{"EditF", "0"}}, "ButtonCLC", {DivisionByZero}, NoNetwork},
+        {"L-C of equal resistances", {{"EditRo", "50"}}, "ButtonLC",
+         {"message: Za mała różnica między Ri a Ro!"}, NoNetwork},
+        {"Reset", {}, "Button1", {}, NoNetwork},
+        {"a new PI", {{"EditRo", "600"}}, "ButtonCLC", {}, "enabled"},
+        {"a new C-L", {{"EditRo", "600"}}, "ButtonCL", {}, "enabled"},
+    };
+    // the start values' PI
+    const auto start = [this] {
+        Click(&form, "Button1");
+        Click(&form, "ButtonCLC");
+    };
+    ExpectBoundaries(cases, start, form.StaticText2, [this](QWidget* response) {
+        EXPECT_EQ(WindowValues(response), LabelValues(form));
+    });
+}
 
 TEST_F(FromFormCLC, PiStartValuesFromAnElementLabel)
 {
@@ -152,6 +325,43 @@ TEST_F(FromFormLCd, BothSchemesAfterOblicz)
     testing::SetText(&form, "EditB", "0,25");
     Click(&form, "Button1");
     EXPECT_TRUE(Row(response, "Podsumowanie: Schemat 1", "Pasmo −3 dB").contains("(żądane 0,250 MHz)"));
+}
+
+TEST_F(FromFormLCd, BoundaryCalculations)
+{
+    const testing::Inputs startValues = {{"EditF", "3,65"}, {"EditQo", "100"}, {"EditB", "0,365"},
+                                         {"EditRg", "18000"}, {"EditCg", "1,7"},
+                                         {"EditRl", "50"}};
+    const std::vector<Boundary> cases = {
+        {"negative Rg and Rl", {{"EditRg", "-18000"}, {"EditRl", "-50"}}, "Button1", {},
+         BadResistance},
+        {"negative Rg", {{"EditRg", "-18000"}}, "Button1", {Invalid}, NoNetwork},
+        {"negative Rl", {{"EditRl", "-50"}}, "Button1", {Invalid}, NoNetwork},
+        // scheme 1 done, scheme 2 failed
+        {"negative F", {{"EditF", "-3,65"}}, "Button1", {Invalid}, BadFrequency},
+        {"F 0", {{"EditF", "0"}}, "Button1", {DivisionByZero}, NoNetwork},
+        {"negative Qo", {{"EditQo", "-1000"}, {"EditB", "0,1"}}, "Button1", {}, BadQ},
+        {"Qo 0", {{"EditQo", "0"}}, "Button1", {DivisionByZero}, NoNetwork},
+        // C1 and C3 come out negative
+        {"Cg beyond the tuning", {{"EditCg", "1000"}}, "Button1", {}, BadPart},
+        {"negative Cg", {{"EditCg", "-100"}}, "Button1", {}, BadPart},
+        // no capacitance of the generator's own
+        {"Cg 0", {{"EditCg", "0"}}, "Button1", {}, "enabled"},
+    };
+    const auto start = [this, &startValues] {
+        for (const auto& [field, text] : startValues) {
+            testing::SetText(&form, field, text);
+        }
+        Click(&form, "Button1");
+    };
+    ExpectBoundaries(cases, start, form.EditC2, [this](QWidget* response) {
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C1"),
+                  form.EditC1->text().trimmed() + " pF");
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 1", "C2"),
+                  form.EditC2->text().trimmed() + " pF");
+        EXPECT_EQ(Cell(response, "Elementy: Schemat 2", "C3"),
+                  form.EditC3->text().trimmed() + " pF");
+    });
 }
 
 }  // namespace
