@@ -2,9 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineF>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -132,7 +130,7 @@ protected:
         for (int level = best + 1; level < kLevels; ++level) {
             bool dense = false;
             QVector<double> finer = Level(level, range, dense);
-            if (dense || MinSpacing(finer, range) < 5) {
+            if (dense || MinSpacing(finer, range) < 8) {
                 break;
             }
             if (finer.size() < 2 * ticks.size() || !Contains(finer, ticks)) {
@@ -217,7 +215,7 @@ private:
     {
         const QFontMetricsF metrics(axis_->tickLabelFont());
         const QLocale locale = axis_->parentPlot()->locale();
-        const double gap = 1.5 * metrics.horizontalAdvance(QLatin1Char('0'));
+        const double gap = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
         for (qsizetype i = 1; i < ticks.size(); ++i) {
             const double a = metrics.horizontalAdvance(Label(ticks[i - 1], locale));
             const double b = metrics.horizontalAdvance(Label(ticks[i], locale));
@@ -399,8 +397,8 @@ void ResponsePlot::SetData(const PlotData& data, bool keepView)
             highest = std::max(highest, dB);
         }
     };
-    // the curves first, so that their SWR lines lie beneath the
-    // transmission of the next network
+    // each network's transmission on the left axis and its SWR on the right,
+    // in its colour
     for (const PlotCurve& curve : data.curves) {
         const std::size_t n = std::min({curve.f.size(), curve.gainDb.size(), curve.swr.size()});
         QVector<double> f(static_cast<qsizetype>(n));
@@ -719,8 +717,8 @@ void ResponsePlot::PlaceMarkers()
         auto chosen = std::find_if(candidates.begin(), candidates.end(), free);
         if (chosen == candidates.end()) {
             // crowded: anywhere in the plot, the line leading to the marker
-            for (double y = area.top(); y + size.height() <= area.bottom(); y += 4) {
-                for (double x = area.left(); x + size.width() <= area.right(); x += 4) {
+            for (double y = area.top(); y + size.height() <= area.bottom(); y += 6) {
+                for (double x = area.left(); x + size.width() <= area.right(); x += 6) {
                     candidates.emplace_back(QPointF(x, y), size);
                 }
             }
