@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -13,8 +14,15 @@
 #include <optional>
 #include <vector>
 
+class QCPGraph;
+class QCPItemLine;
+class QCPItemText;
+class QCPItemTracer;
+class QCPRange;
+class QCPTextElement;
 class QCustomPlot;
 class QLabel;
+class QTimer;
 
 namespace vortan {
 
@@ -81,9 +89,46 @@ signals:
     // this range (and calls SetData with keepView).
     void ViewChanged(double fromHz, double toHz);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A marker with its label and the line between them.
+    struct Marker {
+        double f = 0;
+        QCPItemTracer* dot = nullptr;
+        QCPItemText* text = nullptr;
+        QCPItemLine* line = nullptr;
+    };
+
+    void ApplyLocale();
+    void SetView(double fromHz, double toHz);
+    void OnRangeChanged(const QCPRange& range);
+    void ReportView();
+    void UpdateLegend();
+    void ArrangeAxes();
+    void PlaceMarkers();
+    void Hover(const QPointF& at);
+    void ForgetHover();
+    void ShowHover();
+
     QCustomPlot* plot_;
     QLabel* hover_;
+    QCPTextElement* title_ = nullptr;
+    QCPGraph* limit_ = nullptr;
+    QCPItemText* message_ = nullptr;
+    QTimer* settle_ = nullptr;
+    std::vector<Marker> markers_;
+    PlotData data_;
+    bool hasData_ = false;
+    bool viewSet_ = false;
+    bool settingView_ = false;
+    bool viewPending_ = false;
+    bool dragging_ = false;
+    std::function<QString(double fHz)> hoverText_;
+    std::optional<QPointF> hoverAt_;
+    QString hoverFull_;
 };
 
 }  // namespace vortan

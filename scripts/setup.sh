@@ -16,6 +16,8 @@ CMAKE_OPTIONS=("${@:2}")
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
           fonts-wine fonts-liberation)
+# QCustomPlot draws the response window's plot
+PACKAGES+=(libqcustomplot-dev)
 if ((TESTS)); then
   # the checks of the desktop entry, the AppStream data and the Windows resource
   PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
@@ -23,6 +25,8 @@ if ((TESTS)); then
   PACKAGES+=(locales-all)
   # MPFR, to compare the extended arithmetic on it with the x87's
   PACKAGES+=(libmpfr-dev)
+  # pdftotext, to read the text of the plot's PDF export
+  PACKAGES+=(poppler-utils)
 fi
 # The extended arithmetic on MPFR
 if [[ " ${CMAKE_OPTIONS[*]} " =~ -DVORTAN_EXTENDED=mpfr ]]; then

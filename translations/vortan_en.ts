@@ -92,6 +92,21 @@ Below: the parts of other projects, with their licences and sources.</translatio
     </message>
 </context>
 <context>
+    <name>vortan::ResponsePlot</name>
+    <message>
+        <source>f [MHz]</source>
+        <translation>f [MHz]</translation>
+    </message>
+    <message>
+        <source>Transmisja do obciążenia [dB]</source>
+        <translation>Transmission to the load [dB]</translation>
+    </message>
+    <message>
+        <source>WFS (SWR) na wejściu, linie kropkowane</source>
+        <translation>Input SWR, dotted lines</translation>
+    </message>
+</context>
+<context>
     <name>vortan::ResponseWindow</name>
     <message>
         <source>Charakterystyka sieci</source>
