@@ -33,7 +33,7 @@ WINDOW_TESTS=(
   'Buttons/ResonancePlan.Runs/*_success' Coils/ResonancePlan.Runs/toroid_initial
   FormLCValues.StandardCapacitance
   FormCoresTest.MeasurementGivesTheCoresPermeability
-  'Oblicz/MatchingPlan.Runs/*' FormLCdValues.SeriesCapacitorC2
+  Oblicz/MatchingPlan.Runs/initial_texts FormLCdValues.SeriesCapacitorC2
   PiButton/NetworkPlan.Runs/PI_start LButtons/NetworkPlan.Runs/LC_start
   FormCLCValues.CapacitorOfThePiNetwork
   FormInfo.Text
