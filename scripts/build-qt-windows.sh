@@ -86,11 +86,13 @@ HASH="$( { printf '%s\n' "$VERSION" "$QCP_VERSION" "${QT_OPTIONS[@]}" "$TOOLCHAI
          sha256sum | cut -c1-12)"
 PREFIX="$CACHE_ROOT/qt-windows-${VERSION%%+*}-$HASH"
 
-# Debian's source archive, beside the binary one, in a list of its own.
+# Debian's source archive, beside the binary one, in a list of its own;
+# what is added to the system, and where, is said first.
 ensure_deb_src() {
   apt-get source --download-only --print-uris "qt6-base=$VERSION" >/dev/null 2>&1 && return
-  local sudo=""
+  local sudo="" list=/etc/apt/sources.list.d/vortan-deb-src.sources
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Adding Debian's source archive to apt's sources, in $list:" >&2
   printf '%s\n' \
     'Types: deb-src' \
     'URIs: http://deb.debian.org/debian' \
@@ -103,7 +105,7 @@ ensure_deb_src() {
     'Suites: bookworm-security' \
     'Components: main' \
     'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-    $sudo tee /etc/apt/sources.list.d/vortan-deb-src.sources >/dev/null
+    $sudo tee "$list" >&2
   $sudo apt-get update -qq >&2
 }
 

@@ -29,14 +29,15 @@ cleanup() {
 trap cleanup EXIT
 WORK="$(mktemp -d)"
 
-# The files every copy of the program must have beside Vortan.exe.
+# The files every copy of the program must have beside Vortan.exe: the
+# response window's module with QCustomPlot and the Qt library it needs too.
 (cd "$WORK" && cmake -E tar xf "$ZIP")
 PORTABLE="$(find "$WORK" -mindepth 1 -maxdepth 1 -type d)"
 [ -n "$PORTABLE" ] && [ -f "$PORTABLE/Vortan.exe" ] || fail "the zip has no folder with Vortan.exe"
 (cd "$PORTABLE" && find . -type f | sed 's|^\./||' | sort) >"$WORK/zip.list"
 for file in Vortan.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
             libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-            qtbase_pl.qm qt.conf; do
+            qtbase_pl.qm qt.conf vortan_response.dll libQCustomPlotQt6.dll Qt6PrintSupport.dll; do
   grep -qxF "$file" "$WORK/zip.list" || fail "the zip lacks $file"
 done
 

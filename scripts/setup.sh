@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# then configures and builds.
-# Usage: scripts/setup.sh [--tests] [build-dir [cmake options...]]
+# then configures and builds: everything, or only what a script runs from
+# that build: the targets named with --target, and with --test-programs the
+# programs that the build's tests start (not the program itself, its icons
+# or the files it installs).
+# Usage: scripts/setup.sh [--tests] [--test-programs] [--target NAME]...
+#                         [build-dir [cmake options...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESTS=0
-if [ "${1:-}" = "--tests" ]; then TESTS=1; shift; fi
+TEST_PROGRAMS=0
+TARGETS=()
+while (($#)); do
+  case "$1" in
+    --tests) TESTS=1 ;;
+    --test-programs) TESTS=1; TEST_PROGRAMS=1 ;;
+    --target) TARGETS+=(--target "$2"); shift ;;
+    *) break ;;
+  esac
+  shift
+done
 BUILD_DIR="${1:-build}"
 CMAKE_OPTIONS=("${@:2}")
 
 # Qt Linguist tools build the English translation; Qt's own Polish texts
 # come with qt6-translations-l10n.
-# Qt Charts draws the network response window; its CMake files need
-# Qt OpenGL's, which Debian packages apart (libqt6opengl6-dev).
+# QCustomPlot draws the network response window; its CMake files name Qt's
+# PrintSupport, whose own come with qt6-base-dev.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqcustomplot-dev
           fonts-wine fonts-liberation)
 # QCustomPlot draws the response window's plot
 PACKAGES+=(libqcustomplot-dev)
@@ -41,4 +55,19 @@ scripts/install-packages.sh "${PACKAGES[@]}"
 
 # Qt is installed above, so a build without the windows would be a fault.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DVORTAN_REQUIRE_QT=ON "${CMAKE_OPTIONS[@]}"
-cmake --build "$BUILD_DIR"
+
+# The programs are named in CTest's files by their paths (GoogleTest's
+# discovery in a file of its own for each program): every quoted path there
+# whose last part is the name of one of the build's targets.
+if ((TEST_PROGRAMS)); then
+  targets=$(cmake --build "$BUILD_DIR" --target help | sed -n 's/^\([^/ ]*\): phony$/\1/p')
+  programs=$(find "$BUILD_DIR" \( -name CTestTestfile.cmake -o -name '*_include.cmake' \) \
+               -exec grep -ohE '"[^"]+"' {} + | tr -d '"' | sed 's|.*/||' | sort -u |
+             grep -Fx -f <(printf '%s\n' "$targets") || true)
+  if [ -z "$programs" ]; then
+    echo "No test programs found in $BUILD_DIR" >&2
+    exit 1
+  fi
+  for program in $programs; do TARGETS+=(--target "$program"); done
+fi
+cmake --build "$BUILD_DIR" "${TARGETS[@]}"

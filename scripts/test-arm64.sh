@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# 64-bit ARM Linux: cross-builds the whole program with Debian's
+# 64-bit ARM Linux: cross-builds the test programs with Debian's
 # g++-aarch64-linux-gnu against Debian's arm64 packages (unpacked into a
-# sysroot), runs the whole test suite under qemu-user, the window tests
-# offscreen, then checks that random operations through the extended
-# arithmetic, number reader and result text give the same digests as on
-# this machine. Usage: scripts/test-arm64.sh [operations of each kind]
+# sysroot) and runs them under qemu-user, the window tests offscreen: the
+# calculations' tests in full and a set of the window tests that opens and
+# computes in every window; then checks that random operations through the
+# extended arithmetic, number reader and result text give the same digests
+# as on this machine. Usage: scripts/test-arm64.sh [operations of each kind]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OPERATIONS="${1:-200000}"
@@ -13,18 +14,80 @@ scripts/install-packages.sh qemu-user g++-aarch64-linux-gnu cmake ninja-build \
 SYSROOT=$(scripts/arm64-sysroot.sh)
 cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DVORTAN_ARM64_SYSROOT="$SYSROOT" -DVORTAN_REQUIRE_QT=ON
-cmake --build build-arm64
-# Under emulation the windows run some fifty times slower: the random walks
-# over them take 300 steps here instead of 1500 (the native run walks all).
-# The language test starts a second program of the build under its own
-# environment, which qemu-user without binfmt_misc cannot run; the
-# language's choice itself is tested without it.
-VORTAN_RANDOM_STEPS=300 ctest --test-dir build-arm64 --output-on-failure -j2 \
-  -E '^Language\.FollowsTheEnvironment$'
+# the response window is built wherever Qt is: its test program must be there
+if ! cmake --build build-arm64 --target help | grep -qx 'response_tests: phony'; then
+  echo "arm64: the network response window was left out of the build" >&2
+  exit 1
+fi
+cmake --build build-arm64 --target calc_tests gui_tests response_tests ext_corpus
 
-# the same digests as the build for this machine
-scripts/setup.sh --tests build
-cmake --build build --target ext_corpus
+# Under emulation the windows run some fifty times slower, and every test
+# started on its own would pay qemu's start of Qt: each test program runs in
+# one process, two at a time. Of the window tests, one set for every window,
+# through its buttons and menus as the user computes there, and one random
+# walk of 300 steps (the native runs walk all of them, 1500 steps each). The
+# language test, which starts a second program, is not among them: qemu-user
+# without binfmt_misc cannot start it.
+WINDOW_TESTS=(
+  ProgramTest.ButtonsShowTheirWindows
+  'Buttons/ResonancePlan.Runs/*_success' Coils/ResonancePlan.Runs/toroid_initial
+  FormLCValues.StandardCapacitance
+  FormCoresTest.MeasurementGivesTheCoresPermeability
+  Oblicz/MatchingPlan.Runs/initial_texts FormLCdValues.SeriesCapacitorC2
+  PiButton/NetworkPlan.Runs/PI_start LButtons/NetworkPlan.Runs/LC_start
+  FormCLCValues.CapacitorOfThePiNetwork
+  FormInfo.Text
+  'FromFormCLC.*' 'FromFormLCd.*'
+  Seeds/RandomWalk.EveryStepKeepsTheProgramSound/comma_pl_seed20240611
+)
+EMULATOR=(qemu-aarch64 -L "$SYSROOT")
+export QT_QPA_PLATFORM=offscreen VORTAN_RANDOM_STEPS=300
+export QT_PLUGIN_PATH="$SYSROOT/usr/lib/aarch64-linux-gnu/qt6/plugins"
+TESTS="$PWD/build-arm64/tests"
+
+# every name above still names a test
+listed=$("${EMULATOR[@]}" "$TESTS/gui_tests" --gtest_list_tests |
+         awk '/^[^ ]/{suite=$1} /^  /{print suite $1}')
+for pattern in "${WINDOW_TESTS[@]}"; do
+  found=0
+  while read -r name; do
+    # shellcheck disable=SC2053 # the pattern is gtest's, a glob
+    if [[ $name == $pattern ]]; then found=1; break; fi
+  done <<<"$listed"
+  if ((found == 0)); then
+    echo "arm64: no window test is named $pattern" >&2
+    exit 1
+  fi
+done
+
+LOGS=$(mktemp -d)
+trap 'rm -rf "$LOGS"' EXIT
+# runs a test program in its own folder, as CTest does
+emulate() {
+  local log="$LOGS/$1" program="$2"
+  shift 2
+  (cd "$(dirname "$program")" && timeout 3600 "${EMULATOR[@]}" "$program" --gtest_brief=1 "$@") \
+    >"$log" 2>&1
+}
+filter=$(IFS=:; echo "${WINDOW_TESTS[*]}")
+pids=()
+emulate calc "$TESTS/calc_tests" & pids+=($!)
+{ emulate gui "$TESTS/gui_tests" --gtest_filter="$filter" &&
+  emulate response "$TESTS/response/response_tests"; } & pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for log in calc gui response; do
+  [ -f "$LOGS/$log" ] || continue
+  if ((failed)); then cat "$LOGS/$log"; else tail -n 2 "$LOGS/$log"; fi
+done
+if ((failed)); then
+  echo "arm64: tests failed under qemu" >&2
+  exit 1
+fi
+
+# the same digests as the build for this machine, which needs only its
+# digest program
+scripts/setup.sh --tests --target ext_corpus build
 cmp <(build/tests/arithmetic/ext_corpus "$OPERATIONS") \
-    <(qemu-aarch64 -L "$SYSROOT" build-arm64/tests/arithmetic/ext_corpus "$OPERATIONS")
+    <("${EMULATOR[@]}" build-arm64/tests/arithmetic/ext_corpus "$OPERATIONS")
 echo "arm64: the same digests as $(uname -m) on $OPERATIONS operations of each kind"

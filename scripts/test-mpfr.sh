@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
 # The extended arithmetic on MPFR, on this x86-64 machine: the long
-# comparison with the x87 itself (10^7 operations of each kind), then the
-# whole test suite against a build that uses MPFR, then the calculations
-# where long double is only a double.
+# comparison with the x87 itself (10^7 operations of each kind, in two
+# halves with their own seeds), then the
+# whole test suite against a build that uses MPFR (the packaging checks run
+# in the plain build, and only the test programs are built here), then the
+# calculations where long double is only a double.
 # Usage: scripts/test-mpfr.sh [operations of each kind]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OPERATIONS="${1:-10000000}"
 scripts/install-packages.sh libmpfr-dev
-scripts/setup.sh --tests build
-scripts/setup.sh --tests build-mpfr -DVORTAN_EXTENDED=mpfr
+# of the plain build, only the two programs that compare
+scripts/setup.sh --tests --target ext_differential --target ext_corpus build
+scripts/setup.sh --test-programs --target ext_corpus build-mpfr -DVORTAN_EXTENDED=mpfr
+# One comparison keeps one core busy: two halves with their own seeds run at once.
 echo "Comparing the two implementations on $OPERATIONS operations of each kind"
-time build/tests/arithmetic/ext_differential "$OPERATIONS"
-ctest --test-dir build-mpfr --output-on-failure -j2
+half=$((OPERATIONS / 2))
+halves=$(mktemp -d)
+trap 'rm -rf "$halves"' EXIT
+start=$SECONDS
+build/tests/arithmetic/ext_differential "$half" 1 >"$halves/1" 2>&1 &
+first=$!
+status=0
+build/tests/arithmetic/ext_differential "$((OPERATIONS - half))" 2 >"$halves/2" 2>&1 || status=1
+wait "$first" || status=1
+for seed in 1 2; do echo "seed $seed:"; cat "$halves/$seed"; done
+echo "compared in $((SECONDS - start)) s"
+((status == 0))
+packaging=$(ctest --test-dir build-mpfr/tests/packaging -N | sed -n 's/^ *Test *#[0-9]*: //p' |
+            paste -sd '|')
+ctest --test-dir build-mpfr --output-on-failure -j2 -E "^($packaging)\$"
 # the same digest of the results as the build on the x87
-cmake --build build --target ext_corpus
 cmp <(build/tests/arithmetic/ext_corpus 1000000) <(build-mpfr/tests/arithmetic/ext_corpus 1000000)
 echo "MPFR build: same digests as the x87 build"
 

@@ -11,7 +11,7 @@ shift || true
 SEEDS=("$@")
 if ((${#SEEDS[@]} == 0)); then SEEDS=(1 2 3 4 5 6 7 8 9 10); fi
 
-scripts/setup.sh --tests build >/dev/null
+scripts/setup.sh --tests --target gui_tests build >/dev/null
 LOGS="$(mktemp -d -t vortan-walks.XXXXXX)"
 
 walk() {

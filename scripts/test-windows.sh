@@ -12,7 +12,8 @@
 # without Qt.
 # Usage: scripts/test-windows.sh [build-dir]
 # VORTAN_HOST_BUILD names the native build whose icon tool renders the
-# program's icon (default: build, made with scripts/setup.sh when missing).
+# program's icon (default: build, made with scripts/setup.sh when missing,
+# then only the icon tool is built there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MODE="${VORTAN_WINDOWS:-program}"
@@ -48,7 +49,7 @@ scripts/install-packages.sh locales-all fonts-wine qt6-translations-l10n nsis xv
 QT="$(scripts/build-qt-windows.sh | tail -n 1)"
 
 # The icon is rendered by the program's drawing code, built for this machine.
-[ -f "$HOST_BUILD/CMakeCache.txt" ] || scripts/setup.sh "$HOST_BUILD"
+[ -f "$HOST_BUILD/CMakeCache.txt" ] || scripts/setup.sh --target vortan_icon_render "$HOST_BUILD"
 cmake --build "$HOST_BUILD" --target vortan_icon_render
 ICON_RENDER="$(cd "$HOST_BUILD" && pwd)/app/vortan_icon_render"
 
@@ -101,15 +102,34 @@ trap cleanup EXIT
 timeout 300 "$WINE" wineboot --init >/dev/null 2>&1 || true
 
 # One Wine process per test program: started through CTest, each of the
-# hundreds of tests would pay Wine's start-up of some seconds.
+# hundreds of tests would pay Wine's start-up of some seconds. Qt puts every
+# Windows program at the top of the build, beside its DLLs; the response
+# window's test program is there since Qt for Windows has QCustomPlot, whose
+# DLL is in Qt's bin folder, on the path. Under each locale the window tests
+# run beside the other two programs; the locales take turns, as the regional
+# settings live in the prefix they share.
+PROGRAMS=(gui_tests.exe calc_tests.exe response_tests.exe)
+for program in "${PROGRAMS[@]}"; do
+  [ -f "$BUILD_DIR/$program" ] || { echo "Windows: $program was not built" >&2; exit 1; }
+done
+run_program() {
+  (cd "$BUILD_DIR" && LANG="$1" LC_ALL="$1" LANGUAGE= \
+     timeout 1200 "$WINE" "$2" --gtest_brief=1) >"$BUILD_DIR/$2-$1.log" 2>&1
+}
 failed=0
 for locale in pl_PL.UTF-8 en_US.UTF-8; do
-  # Qt puts every Windows program at the top of the build, beside its DLLs
-  for program in calc_tests.exe gui_tests.exe; do
-    echo "== $program under $locale"
-    if ! (cd "$BUILD_DIR" && LANG="$locale" LC_ALL="$locale" LANGUAGE= \
-          timeout 1200 "$WINE" "$program" --gtest_brief=1); then
-      echo "FAILED: $program under $locale" >&2
+  run_program "$locale" "${PROGRAMS[0]}" &
+  window_tests=$!
+  status=()
+  for program in "${PROGRAMS[@]:1}"; do
+    run_program "$locale" "$program" && status+=(0) || status+=($?)
+  done
+  wait "$window_tests" && status=(0 "${status[@]}") || status=($? "${status[@]}")
+  for i in "${!PROGRAMS[@]}"; do
+    echo "== ${PROGRAMS[i]} under $locale"
+    cat "$BUILD_DIR/${PROGRAMS[i]}-$locale.log"
+    if ((status[i] != 0)); then
+      echo "FAILED: ${PROGRAMS[i]} under $locale" >&2
       failed=1
     fi
   done
