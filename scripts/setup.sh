@@ -30,8 +30,6 @@ CMAKE_OPTIONS=("${@:2}")
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqcustomplot-dev
           fonts-wine fonts-liberation)
-# QCustomPlot draws the response window's plot
-PACKAGES+=(libqcustomplot-dev)
 if ((TESTS)); then
   # the checks of the desktop entry, the AppStream data and the Windows resource
   PACKAGES+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg)
