@@ -3,30 +3,21 @@
 #include "analysis/design.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMenu>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextStream>
-#include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,34 +41,6 @@ QColor Colour(std::size_t design)
 {
     return kColours[design % std::size(kColours)];
 }
-
-// The chart view that tells what lies under the pointer.
-class HoverView final : public QChartView {
-public:
-    HoverView(QChart* chart, ResponseWindow* window, QLabel* status)
-        : QChartView(chart), window_(window), status_(status)
-    {
-        setMouseTracking(true);
-        setRenderHint(QPainter::Antialiasing);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        QChartView::mouseMoveEvent(event);
-        const QPointF at = chart()->mapToValue(event->position());
-        if (!chart()->plotArea().contains(event->position()) || !(at.x() > 0)) {
-            return;
-        }
-        const QString text = window_->HoverText(at.x());
-        status_->setText(text);
-        QToolTip::showText(event->globalPosition().toPoint(), text, this);
-    }
-
-private:
-    ResponseWindow* window_;
-    QLabel* status_;
-};
 
 // Ctrl+C (or the platform's copy key) on a table runs `copy` instead.
 class CopyKey final : public QObject {
@@ -222,40 +185,12 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     add(tr("&Do [MHz]:"), to_);
     inputs->addStretch();
 
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setLocalizeNumbers(true);
-    chart_->setLocale(locale);
-    chart_->setFont(face);
-    axisF_ = new QLogValueAxis;
-    axisF_->setBase(10);
-    axisF_->setLabelFormat(QStringLiteral("%.4g"));
-    axisF_->setTitleText(tr("f [MHz]"));
-    axisF_->setMinorTickCount(8);
-    axisDb_ = new QValueAxis;
-    axisDb_->setTitleText(tr("Transmisja do obciążenia [dB]"));
-    axisDb_->setLabelFormat(QStringLiteral("%.0f"));
-    axisDb_->setTickType(QValueAxis::TicksDynamic);
-    axisDb_->setTickAnchor(0);
-    axisDb_->setTickInterval(10);
-    axisSwr_ = new QValueAxis;
-    axisSwr_->setTitleText(tr("WFS (SWR) na wejściu, linie kropkowane"));
-    axisSwr_->setRange(1, 5);
-    axisSwr_->setLabelFormat(QStringLiteral("%.1f"));
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{axisF_, axisDb_, axisSwr_}) {
-        axis->setLabelsFont(face);
-        axis->setTitleFont(face);
-    }
-    chart_->addAxis(axisF_, Qt::AlignBottom);
-    chart_->addAxis(axisDb_, Qt::AlignLeft);
-    chart_->addAxis(axisSwr_, Qt::AlignRight);
-
-    hover_ = new QLabel(this);
-    hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    view_ = new HoverView(chart_, this, hover_);
+    view_ = new ResponsePlot(this);
     view_->setAccessibleName(tr("Wykres transmisji i WFS"));
     view_->setMinimumHeight(380);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarkerLabels(); });
+    view_->SetHoverText([this](double fHz) { return HoverText(fHz / 1e6); });
+    status_ = new QLabel(this);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     note_ = new QLabel(this);
     note_->setWordWrap(true);
@@ -266,14 +201,14 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
                         tr("Porównanie wariantów"));
 
     auto* png = new QPushButton(tr("Wykres &PNG..."), this);
-    auto* svg = new QPushButton(tr("Wykres &SVG..."), this);
+    auto* pdf = new QPushButton(tr("Wykres P&DF..."), this);
     auto* csv = new QPushButton(tr("Przebieg &CSV..."), this);
     auto* copy = new QPushButton(tr("&Kopiuj tabele"), this);
     connect(png, &QPushButton::clicked, this, [this] {
         ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"), &ResponseWindow::SavePng);
     });
-    connect(svg, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Rysunek SVG (*.svg)"), QStringLiteral("svg"), &ResponseWindow::SaveSvg);
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        ExportWithDialog(tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), &ResponseWindow::SavePdf);
     });
     connect(csv, &QPushButton::clicked, this, [this] {
         ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"), &ResponseWindow::SaveCsv);
@@ -282,7 +217,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
             [this] { QApplication::clipboard()->setText(TablesText()); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(png);
-    buttons->addWidget(svg);
+    buttons->addWidget(pdf);
     buttons->addWidget(csv);
     buttons->addWidget(copy);
     buttons->addStretch();
@@ -301,7 +236,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(splitter, 1);
-    layout->addWidget(hover_);
+    layout->addWidget(status_);
     layout->addLayout(buttons);
 
     for (QDoubleSpinBox* box : {power_, coilQ_, capacitorQ_, from_, to_}) {
@@ -447,113 +382,53 @@ void ResponseWindow::Recalculate()
 
 void ResponseWindow::FillPlot()
 {
-    for (QGraphicsSimpleTextItem* label : markerLabels_) {
-        delete label;
-    }
-    markerLabels_.clear();
-    markerPoints_.clear();
-    chart_->removeAllSeries();
-    axisF_->setRange(sweepF_.front() / 1e6, sweepF_.back() / 1e6);
-
-    double lowest = 0;
+    PlotData data;
+    data.fromHz = sweepF_.front();
+    data.toHz = sweepF_.back();
+    data.title = windowTitle();
     for (std::size_t d = 0; d < designs_.size(); ++d) {
-        auto* gain = new QLineSeries;
-        gain->setName(designs_[d].name);
-        auto* swr = new QLineSeries;
-        swr->setName(designs_[d].name + tr(": WFS"));
-        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-            const Response& r = sweeps_[d][i];
-            gain->append(sweepF_[i] / 1e6, r.gainDb);
-            swr->append(sweepF_[i] / 1e6, std::min(r.swr, 100.0));
-            lowest = std::min(lowest, r.gainDb);
+        PlotCurve curve;
+        curve.name = designs_[d].name;
+        curve.f = sweepF_;
+        for (const Response& r : sweeps_[d]) {
+            curve.gainDb.push_back(r.gainDb);
+            curve.swr.push_back(r.swr);
         }
-        QPen pen(Colour(d), 2);
-        pen.setStyle(designs_[d].standard ? Qt::DashLine : Qt::SolidLine);
-        gain->setPen(pen);
-        pen.setWidthF(1);
-        pen.setStyle(designs_[d].standard ? Qt::DashDotLine : Qt::DotLine);
-        swr->setPen(pen);
-        for (QLineSeries* s : {gain, swr}) {
-            chart_->addSeries(s);
-            s->attachAxis(axisF_);
+        curve.colour = Colour(d);
+        curve.dashed = designs_[d].standard;
+        data.curves.push_back(std::move(curve));
+    }
+    if (!designs_.empty()) {
+        // the harmonic limit below the carrier of the first network, over the harmonics
+        const double carrier = Analyse(designs_[0].ideal, case_.f).gainDb;
+        const double limit = HarmonicLimitDb(power_->value());
+        if (case_.kind != NetworkCase::Kind::Tank) {
+            const double start = std::max(1.5 * case_.f, sweepF_.front());
+            if (start < sweepF_.back()) {
+                data.limit = PlotLimit{
+                    start, carrier - limit,
+                    tr("Granica harmonicznych dla %1 W: %2 dBc")
+                        .arg(Number(power_->value(), 0),
+                             Number(-limit, 1).replace(QLatin1Char('-'), QChar(0x2212)))};
+            }
         }
-        gain->attachAxis(axisDb_);
-        swr->attachAxis(axisSwr_);
-        // the SWR curves go with their network's colour; the legend names each once
-        for (QLegendMarker* marker : chart_->legend()->markers(swr)) {
-            marker->setVisible(false);
+        // markers at f and its harmonics on the first network's curve
+        for (int k = 1; k <= 5; ++k) {
+            const double f = k * case_.f;
+            if (f < sweepF_.front() || f > sweepF_.back()) {
+                continue;
+            }
+            const double g = Analyse(designs_[0].ideal, f).gainDb;
+            const QString value =
+                k == 1 ? Number(g, 2) + tr(" dB") : Number(g - carrier, 1) + tr(" dBc");
+            data.markers.push_back(
+                {f, g,
+                 (k == 1 ? tr("f: ") : QStringLiteral("%1f: ").arg(k)) +
+                     QString(value).replace(QLatin1Char('-'), QChar(0x2212))});
         }
     }
-    const double floor = std::max(std::floor(lowest / 10) * 10, -120.0);
-    axisDb_->setRange(floor, 5);
-
-    if (designs_.empty()) {
-        return;
-    }
-    // the harmonic limit below the carrier of the first network, over the harmonics
-    const double carrier = Analyse(designs_[0].ideal, case_.f).gainDb;
-    const double limit = HarmonicLimitDb(power_->value());
-    if (case_.kind != NetworkCase::Kind::Tank) {
-        auto* line = new QLineSeries;
-        line->setName(tr("Granica harmonicznych dla %1 W: %2 dBc")
-                          .arg(Number(power_->value(), 0), Number(-limit, 1).replace(
-                                                                 QLatin1Char('-'), QChar(0x2212))));
-        QPen pen(QColor(0x80, 0x80, 0x80), 2);
-        line->setPen(pen);
-        const double start = std::max(1.5 * case_.f, sweepF_.front()) / 1e6;
-        if (start < sweepF_.back() / 1e6) {
-            line->append(start, carrier - limit);
-            line->append(sweepF_.back() / 1e6, carrier - limit);
-        }
-        chart_->addSeries(line);
-        line->attachAxis(axisF_);
-        line->attachAxis(axisDb_);
-    }
-    // markers at f and its harmonics on the first network's curve
-    auto* markers = new QScatterSeries;
-    markers->setName(tr("f, 2f ... 5f"));
-    markers->setMarkerSize(8);
-    markers->setColor(Colour(0));
-    for (int k = 1; k <= 5; ++k) {
-        const double f = k * case_.f;
-        if (f < sweepF_.front() || f > sweepF_.back()) {
-            continue;
-        }
-        const double g = Analyse(designs_[0].ideal, f).gainDb;
-        markers->append(f / 1e6, g);
-        const QString value = k == 1 ? Number(g, 2) + tr(" dB")
-                                     : Number(g - carrier, 1) + tr(" dBc");
-        auto* label = new QGraphicsSimpleTextItem(
-            (k == 1 ? tr("f: ") : QStringLiteral("%1f: ").arg(k)) +
-                QString(value).replace(QLatin1Char('-'), QChar(0x2212)),
-            chart_);
-        label->setZValue(20);
-        markerLabels_.push_back(label);
-        markerPoints_.emplace_back(f / 1e6, g);
-    }
-    chart_->addSeries(markers);
-    markers->attachAxis(axisF_);
-    markers->attachAxis(axisDb_);
-    PlaceMarkerLabels();
-}
-
-void ResponseWindow::PlaceMarkerLabels()
-{
-    const QList<QAbstractSeries*> all = chart_->series();
-    if (all.isEmpty()) {
-        return;
-    }
-    const QRectF area = chart_->plotArea();
-    for (std::size_t i = 0; i < markerLabels_.size(); ++i) {
-        const QPointF at = chart_->mapToPosition(markerPoints_[i], all.front());
-        const QRectF box = markerLabels_[i]->boundingRect();
-        // beside the marker, to its left where the plot ends
-        const bool left = at.x() + 6 + box.width() > area.right();
-        const double x = left ? at.x() - 6 - box.width() : at.x() + 6;
-        const double y = left ? at.y() - 8 - 2 * box.height()
-                              : at.y() + (i % 2 == 0 ? -4 - box.height() : 4);
-        markerLabels_[i]->setPos(x, y);
-    }
+    plot_ = data;
+    view_->SetData(plot_, false);
 }
 
 void ResponseWindow::FillTables()
@@ -753,7 +628,12 @@ QString ResponseWindow::TablesText() const
 
 bool ResponseWindow::SavePng(const QString& path) const
 {
-    return view_->grab().save(path, "PNG");
+    return view_->SavePng(path);
+}
+
+bool ResponseWindow::SavePdf(const QString& path) const
+{
+    return view_->SavePdf(path);
 }
 
 bool ResponseWindow::SaveCsv(const QString& path) const
@@ -795,103 +675,8 @@ void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suff
         path += QLatin1Char('.') + suffix;
     }
     if (!(this->*save)(path)) {
-        hover_->setText(tr("Nie udało się zapisać pliku %1.").arg(path));
+        status_->setText(tr("Nie udało się zapisać pliku %1.").arg(path));
     }
-}
-
-}  // namespace vortan
-
-namespace vortan {
-
-bool ResponseWindow::SaveSvg(const QString& path) const
-{
-    // The plot drawn afresh as vector lines: Qt's SVG writer is a module of
-    // its own, and the curves are all there is to it.
-    constexpr double W = 900, H = 520, left = 70, right = 20, top = 20, bottom = 60;
-    const double f0 = std::log10(sweepF_.front());
-    const double f1 = std::log10(sweepF_.back());
-    const double yMin = axisDb_->min();
-    const double yMax = axisDb_->max();
-    const auto X = [&](double f) { return left + (std::log10(f) - f0) / (f1 - f0) * (W - left - right); };
-    const auto Y = [&](double dB) {
-        return top + (yMax - std::clamp(dB, yMin, yMax)) / (yMax - yMin) * (H - top - bottom);
-    };
-    const auto text = [](QString s) {
-        return s.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    };
-    QString svg;
-    QTextStream out(&svg);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
-        << "\" viewBox=\"0 0 " << W << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        << "<title>" << text(windowTitle()) << "</title>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    // grid: decades and their 2 and 5, every 10 dB
-    for (double decade = std::pow(10, std::floor(f0)); decade <= sweepF_.back(); decade *= 10) {
-        for (double m : {1.0, 2.0, 5.0}) {
-            const double f = decade * m;
-            if (f < sweepF_.front() || f > sweepF_.back()) {
-                continue;
-            }
-            out << "<line x1=\"" << X(f) << "\" y1=\"" << top << "\" x2=\"" << X(f) << "\" y2=\""
-                << H - bottom << "\" stroke=\"#ddd\"/>\n"
-                << "<text x=\"" << X(f) << "\" y=\"" << H - bottom + 16
-                << "\" text-anchor=\"middle\">" << Number(f / 1e6, f < 1e6 ? 2 : 0) << "</text>\n";
-        }
-    }
-    for (double dB = std::ceil(yMin / 10) * 10; dB <= yMax; dB += 10) {
-        out << "<line x1=\"" << left << "\" y1=\"" << Y(dB) << "\" x2=\"" << W - right << "\" y2=\""
-            << Y(dB) << "\" stroke=\"#ddd\"/>\n"
-            << "<text x=\"" << left - 6 << "\" y=\"" << Y(dB) + 4 << "\" text-anchor=\"end\">"
-            << Number(dB, 0).replace(QLatin1Char('-'), QChar(0x2212)) << "</text>\n";
-    }
-    out << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << W - left - right
-        << "\" height=\"" << H - top - bottom << "\" fill=\"none\" stroke=\"black\"/>\n"
-        << "<text x=\"" << (W + left - right) / 2 << "\" y=\"" << H - 20 << "\" text-anchor=\"middle\">"
-        << text(axisF_->titleText()) << "</text>\n"
-        << "<text transform=\"translate(18 " << (H - bottom + top) / 2
-        << ") rotate(-90)\" text-anchor=\"middle\">" << text(axisDb_->titleText()) << "</text>\n";
-    for (std::size_t d = 0; d < designs_.size(); ++d) {
-        out << "<polyline fill=\"none\" stroke=\"" << Colour(d).name() << "\" stroke-width=\"2\""
-            << (designs_[d].standard ? " stroke-dasharray=\"8 4\"" : "") << " points=\"";
-        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-            out << X(sweepF_[i]) << ',' << Y(sweeps_[d][i].gainDb) << ' ';
-        }
-        out << "\"><title>" << text(designs_[d].name) << "</title></polyline>\n"
-            << "<text x=\"" << W - right - 8 << "\" y=\"" << top + 16 * (d + 1)
-            << "\" text-anchor=\"end\" fill=\"" << Colour(d).name() << "\">" << text(designs_[d].name)
-            << "</text>\n";
-    }
-    for (const QAbstractSeries* series : chart_->series()) {
-        const auto* line = qobject_cast<const QLineSeries*>(series);
-        if (line == nullptr || line->count() != 2 || qobject_cast<const QScatterSeries*>(series)) {
-            continue;
-        }
-        // the harmonic limit
-        const QPointF a = line->at(0);
-        const QPointF b = line->at(1);
-        out << "<line x1=\"" << X(a.x() * 1e6) << "\" y1=\"" << Y(a.y()) << "\" x2=\""
-            << X(b.x() * 1e6) << "\" y2=\"" << Y(b.y()) << "\" stroke=\"#808080\" stroke-width=\"2\"/>\n"
-            << "<text x=\"" << X(a.x() * 1e6) << "\" y=\"" << Y(a.y()) - 6 << "\">"
-            << text(line->name()) << "</text>\n";
-    }
-    for (std::size_t i = 0; i < markerPoints_.size(); ++i) {
-        const double x = X(markerPoints_[i].x() * 1e6);
-        const double y = Y(markerPoints_[i].y());
-        // to the left of a marker near the right edge
-        const bool left = x > W - right - 130;
-        out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"" << Colour(0).name()
-            << "\"/>\n<text x=\"" << (left ? x - 6 : x + 6) << "\" y=\""
-            << y + (left ? -22 : i % 2 == 0 ? -8 : 16) << "\""
-            << (left ? " text-anchor=\"end\"" : "") << ">" << text(markerLabels_[i]->text())
-            << "</text>\n";
-    }
-    out << "</svg>\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return file.write(svg.toUtf8()) > 0;
 }
 
 }  // namespace vortan

@@ -2,27 +2,22 @@
 // frequency, the harmonics against the limit for the power, and what each
 // part must stand at that power, for the network a calculator window shows
 // and for its exactly matched and standard-value alternatives. Built into
-// the module that links Qt Charts.
+// the module that links QCustomPlot.
 #pragma once
 
 #include "analysis/ladder.h"
+#include "response/responseplot.h"
 #include "response/responseview.h"
 
-#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-class QChart;
-class QChartView;
 class QDoubleSpinBox;
-class QGraphicsSimpleTextItem;
 class QLabel;
-class QLogValueAxis;
 class QTabWidget;
 class QTableWidget;
-class QValueAxis;
 
 namespace vortan {
 
@@ -49,7 +44,7 @@ public:
     void SetPower(double watts);
     void SetRange(double fromMHz, double toMHz);
     bool SavePng(const QString& path) const;
-    bool SaveSvg(const QString& path) const;
+    bool SavePdf(const QString& path) const;
     bool SaveCsv(const QString& path) const;
     QString TablesText() const;
     // The text under the pointer at a frequency, as hovering shows it.
@@ -58,14 +53,14 @@ public:
     QTableWidget* ElementTable(int design) const;
     QTableWidget* SummaryTable(int design) const;
     QTableWidget* ComparisonTable() const { return comparison_; }
-    QChart* Chart() const { return chart_; }
+    // What the plot was last given to draw.
+    const PlotData& ShownPlot() const { return plot_; }
 
 private:
     void Recalculate();
     void BuildDesigns();
     void FillPlot();
     void FillTables();
-    void PlaceMarkerLabels();
     void ExportWithDialog(const QString& filter, const QString& suffix,
                           bool (ResponseWindow::*save)(const QString&) const);
     QString Number(double value, int decimals) const;
@@ -84,18 +79,13 @@ private:
     QDoubleSpinBox* to_;
     QLabel* qLabel_;
     QLabel* note_;
-    QChart* chart_;
-    QChartView* view_;
-    QLogValueAxis* axisF_;
-    QValueAxis* axisDb_;
-    QValueAxis* axisSwr_;
-    QLabel* hover_;
+    ResponsePlot* view_;
+    PlotData plot_;
+    QLabel* status_;
     QTabWidget* tabs_;
     QTableWidget* comparison_;
     std::vector<QTableWidget*> elementTables_;
     std::vector<QTableWidget*> summaryTables_;
-    std::vector<QGraphicsSimpleTextItem*> markerLabels_;
-    std::vector<QPointF> markerPoints_;
     bool updating_ = false;
 };
 

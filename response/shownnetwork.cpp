@@ -118,7 +118,7 @@ void AddEntry(QMenu& menu, ResponseLink* link)
 void AttachEntries(QWidget* window, std::initializer_list<QWidget*> controls, ResponseLink* link)
 {
 #ifndef VORTAN_WITH_RESPONSE_WINDOW
-    // built without Qt Charts: nothing to open
+    // built without the response window: nothing to open
     return;
 #endif
     for (QWidget* control : controls) {

@@ -24,7 +24,7 @@ while (($#)); do
 done
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
-          qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev fonts-wine fonts-liberation
+          qt6-translations-l10n libqcustomplot-dev fonts-wine fonts-liberation
           libbenchmark-dev python3)
 scripts/install-packages.sh "${PACKAGES[@]}"
 

@@ -11,10 +11,10 @@ CMAKE_OPTIONS=("${@:2}")
 
 # Qt Linguist tools build the English translation; Qt's own Polish texts
 # come with qt6-translations-l10n.
-# Qt Charts draws the network response window; its CMake files need
-# Qt OpenGL's, which Debian packages apart (libqt6opengl6-dev).
+# QCustomPlot draws the network response window (libqcustomplot-dev, which
+# brings Qt PrintSupport).
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqcustomplot-dev
           fonts-wine fonts-liberation)
 if ((TESTS)); then
   # the checks of the desktop entry, the AppStream data and the Windows resource

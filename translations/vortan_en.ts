@@ -137,10 +137,6 @@
         <translation>Plot &amp;PNG...</translation>
     </message>
     <message>
-        <source>Wykres &amp;SVG...</source>
-        <translation>Plot &amp;SVG...</translation>
-    </message>
-    <message>
         <source>Przebieg &amp;CSV...</source>
         <translation>Sweep &amp;CSV...</translation>
     </message>
@@ -151,10 +147,6 @@
     <message>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Rysunek SVG (*.svg)</source>
-        <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
         <source>Tekst CSV (*.csv)</source>
@@ -205,16 +197,8 @@
         <translation>Tank losses from its own Qo; power in the load Rl.</translation>
     </message>
     <message>
-        <source>: WFS</source>
-        <translation>: SWR</translation>
-    </message>
-    <message>
         <source>Granica harmonicznych dla %1 W: %2 dBc</source>
         <translation>Harmonic limit for %1 W: %2 dBc</translation>
-    </message>
-    <message>
-        <source>f, 2f ... 5f</source>
-        <translation>f, 2f ... 5f</translation>
     </message>
     <message>
         <source> dB</source>
@@ -419,6 +403,14 @@
     <message>
         <source>WFS (SWR) na wejściu, linie kropkowane</source>
         <translation>Input SWR, dotted lines</translation>
+    </message>
+    <message>
+        <source>Wykres P&amp;DF...</source>
+        <translation>Plot P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,10 @@
 #include "analysis/design.h"
 
 #include <QApplication>
-#include <QChart>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,38 +125,23 @@ TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
               "−25,0 dBc (granica −43,0 dBc, brakuje 18,0 dB)");
     // voltages go with the square root of the power
     EXPECT_EQ(Cell(window.ElementTable(0), "C2", "U szczyt. [V]"), "20,0");
-    bool limitDrawn = false;
-    for (const QAbstractSeries* s : window.Chart()->series()) {
-        limitDrawn |= s->name() == "Granica harmonicznych dla 1 W: −43,0 dBc";
-    }
-    EXPECT_TRUE(limitDrawn);
+    ASSERT_TRUE(window.ShownPlot().limit);
+    EXPECT_EQ(window.ShownPlot().limit->label, "Granica harmonicznych dla 1 W: −43,0 dBc");
 }
 
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
 {
-    const QLineSeries* first = nullptr;
-    const QAbstractSeries* markers = nullptr;
-    for (QAbstractSeries* s : window.Chart()->series()) {
-        if (s->name() == "Wartości okna") {
-            first = static_cast<QLineSeries*>(s);
-        }
-        if (s->name() == "f, 2f ... 5f") {
-            markers = s;
-        }
-    }
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(markers, nullptr);
-    EXPECT_DOUBLE_EQ(first->at(0).x(), 0.95);
-    EXPECT_DOUBLE_EQ(first->at(first->count() - 1).x(), 19);
-    EXPECT_EQ(static_cast<const QXYSeries*>(markers)->count(), 5);
+    const PlotData& plot = window.ShownPlot();
+    ASSERT_EQ(plot.curves.size(), 4u);
+    const PlotCurve& first = plot.curves[0];
+    EXPECT_EQ(first.name, "Wartości okna");
+    EXPECT_DOUBLE_EQ(first.f.front(), 0.95e6);
+    EXPECT_DOUBLE_EQ(first.f.back(), 19e6);
+    EXPECT_EQ(plot.markers.size(), 5u);
 
     // a narrower range keeps the markers that fall inside it
     window.SetRange(3, 10);
-    for (QAbstractSeries* s : window.Chart()->series()) {
-        if (s->name() == "f, 2f ... 5f") {
-            EXPECT_EQ(static_cast<QXYSeries*>(s)->count(), 2);
-        }
-    }
+    EXPECT_EQ(window.ShownPlot().markers.size(), 2u);
     // hovering tells the values under the pointer
     EXPECT_EQ(window.HoverText(7.6).section(QStringLiteral("; "), 0, 1),
               "f = 7,600 MHz; Wartości okna: −25,5 dB, WFS 1433,64");
@@ -169,23 +152,19 @@ TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath("plot.png");
-    const QString svg = dir.filePath("plot.svg");
+    const QString pdf = dir.filePath("plot.pdf");
     const QString csv = dir.filePath("sweep.csv");
     ASSERT_TRUE(window.SavePng(png));
-    ASSERT_TRUE(window.SaveSvg(svg));
+    ASSERT_TRUE(window.SavePdf(pdf));
     ASSERT_TRUE(window.SaveCsv(csv));
 
     QFile pngFile(png);
     ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pngFile.read(8).startsWith("\x89PNG"));
 
-    QFile svgFile(svg);
-    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
-    const QString drawing = QString::fromUtf8(svgFile.readAll());
-    EXPECT_TRUE(drawing.contains("<svg"));
-    EXPECT_EQ(drawing.count("<polyline"), 4);
-    EXPECT_TRUE(drawing.contains("2f: −25,0 dBc"));
-    EXPECT_TRUE(drawing.contains("Granica harmonicznych dla 100 W: −50,0 dBc"));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF-"));
 
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly | QIODevice::Text));
