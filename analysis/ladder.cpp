@@ -177,6 +177,8 @@ Band SwrBand(const Ladder& ladder, double f, double limit)
     }
     band.low = lo > 0 ? Edge(grid[lo], grid[lo - 1], meets) : grid[lo];
     band.high = hi + 1 < grid.size() ? Edge(grid[hi], grid[hi + 1], meets) : grid[hi];
+    band.lowBeyond = lo == 0;
+    band.highBeyond = hi + 1 == grid.size();
     band.containsF = band.low <= f && f <= band.high;
     return band;
 }
@@ -218,18 +220,31 @@ PeakBand MinusThreeDbBand(const Ladder& ladder, double f)
     while (hi + 1 < grid.size() && meets(grid[hi + 1])) {
         ++hi;
     }
-    if (lo == 0 || hi + 1 == grid.size()) {
-        return band;  // not a resonance: the band runs out of the search range
+    if (top == 0 || top + 1 == grid.size()) {
+        return band;  // not a resonance: the peak is at the search range's end
     }
     band.found = true;
-    band.low = Edge(grid[lo], grid[lo - 1], meets);
-    band.high = Edge(grid[hi], grid[hi + 1], meets);
+    band.lowBeyond = lo == 0;
+    band.highBeyond = hi + 1 == grid.size();
+    band.low = band.lowBeyond ? grid[lo] : Edge(grid[lo], grid[lo - 1], meets);
+    band.high = band.highBeyond ? grid[hi] : Edge(grid[hi], grid[hi + 1], meets);
     return band;
 }
 
 double HarmonicLimitDb(double watts)
 {
     return std::min(43 + 10 * std::log10(watts), 50.0);
+}
+
+LimitRow HarmonicLimitRow(double f)
+{
+    return f < 30e6 ? LimitRow::AmateurBelow30MHz : LimitRow::General;
+}
+
+double HarmonicLimitDb(double pepWatts, double f)
+{
+    const double cap = HarmonicLimitRow(f) == LimitRow::AmateurBelow30MHz ? 50.0 : 70.0;
+    return std::min(43 + 10 * std::log10(pepWatts), cap);
 }
 
 }  // namespace vortan

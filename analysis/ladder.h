@@ -87,6 +87,8 @@ struct Band {
     bool containsF = false;  // false: the nearest such range misses f
     double low = 0;
     double high = 0;
+    bool lowBeyond = false;   // the band goes on below f/2: low is only f/2
+    bool highBeyond = false;  // the band goes on above 2f: high is only 2f
     double Width() const { return high - low; }
 };
 
@@ -101,6 +103,8 @@ struct PeakBand {
     double peak = 0;  // frequency of the highest transmission
     double low = 0;
     double high = 0;
+    bool lowBeyond = false;   // as in Band
+    bool highBeyond = false;
     double Width() const { return high - low; }
 };
 PeakBand MinusThreeDbBand(const Ladder& ladder, double f);
@@ -110,5 +114,12 @@ PeakBand MinusThreeDbBand(const Ladder& ladder, double f);
 // amateur station: 43 + 10·log10(P/W) dB or 50 dB, whichever is less
 // stringent. Mean power in W, > 0.
 double HarmonicLimitDb(double watts);
+
+// The rows of that table: below 30 MHz 43 + 10·log10(P/W) dB or 50 dB, above
+// 43 + 10·log10(P/W) dB or 70 dB, whichever is less stringent; P the peak
+// envelope power.
+enum class LimitRow { AmateurBelow30MHz, General };
+LimitRow HarmonicLimitRow(double f);
+double HarmonicLimitDb(double pepWatts, double f);
 
 }  // namespace vortan
