@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace vortan {
@@ -334,11 +335,27 @@ void ResponseWindow::BuildDesigns()
         } else {
             notes << tr("C1 wychodzi ujemne: schematu 1 nie da się zbudować.");
         }
-        if (case_.dividerSolved) {
+        if (DividerBuildable(case_)) {
             const Ladder two = DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4);
             designs_.push_back({tr("Schemat 2"), two, two});
         } else {
-            notes << tr("Schemat 2 nie ma rozwiązania.");
+            // the tab stays, saying why: a negative capacitance is no part to buy
+            Design two{tr("Schemat 2"), {}, {}};
+            if (!case_.dividerSolved) {
+                two.unbuildable = tr("Schemat 2 nie ma rozwiązania.");
+            } else {
+                QStringList values;
+                for (const auto& [name, value] : {std::pair{"C3", case_.C3}, std::pair{"C4", case_.C4}}) {
+                    if (!(std::isfinite(value) && value > 0)) {
+                        values << QStringLiteral("%1 = %2").arg(
+                            QLatin1String(name),
+                            std::isfinite(value) ? Number(value * 1e12, 1).replace(QLatin1Char('-'), QChar(0x2212)) + tr(" pF")
+                                                 : tr("brak"));
+                    }
+                }
+                two.unbuildable = tr("Schemat 2 nie do zbudowania: %1").arg(values.join(QStringLiteral(", ")));
+            }
+            designs_.push_back(two);
         }
         break;
     }
@@ -351,6 +368,16 @@ void ResponseWindow::BuildDesigns()
         notes << tr("Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.");
     }
     note_->setText(notes.join(QLatin1Char(' ')));
+}
+
+const ResponseWindow::Design* ResponseWindow::Reference() const
+{
+    for (const Design& d : designs_) {
+        if (d.Buildable()) {
+            return &d;
+        }
+    }
+    return nullptr;
 }
 
 QString ResponseWindow::Harmonic(const Design& design, int k) const
@@ -374,7 +401,7 @@ void ResponseWindow::Recalculate()
     sweepF_ = LogFrequencies(from, to, kSweepPoints);
     sweeps_.clear();
     for (const Design& d : designs_) {
-        sweeps_.push_back(Sweep(d.ideal, sweepF_));
+        sweeps_.push_back(d.Buildable() ? Sweep(d.ideal, sweepF_) : std::vector<Response>{});
     }
     FillPlot();
     FillTables();
@@ -387,6 +414,9 @@ void ResponseWindow::FillPlot()
     data.toHz = sweepF_.back();
     data.title = windowTitle();
     for (std::size_t d = 0; d < designs_.size(); ++d) {
+        if (!designs_[d].Buildable()) {
+            continue;
+        }
         PlotCurve curve;
         curve.name = designs_[d].name;
         curve.f = sweepF_;
@@ -398,9 +428,9 @@ void ResponseWindow::FillPlot()
         curve.dashed = designs_[d].standard;
         data.curves.push_back(std::move(curve));
     }
-    if (!designs_.empty()) {
+    if (const Design* reference = Reference()) {
         // the harmonic limit below the carrier of the first network, over the harmonics
-        const double carrier = Analyse(designs_[0].ideal, case_.f).gainDb;
+        const double carrier = Analyse(reference->ideal, case_.f).gainDb;
         const double limit = HarmonicLimitDb(power_->value());
         if (case_.kind != NetworkCase::Kind::Tank) {
             const double start = std::max(1.5 * case_.f, sweepF_.front());
@@ -418,7 +448,7 @@ void ResponseWindow::FillPlot()
             if (f < sweepF_.front() || f > sweepF_.back()) {
                 continue;
             }
-            const double g = Analyse(designs_[0].ideal, f).gainDb;
+            const double g = Analyse(reference->ideal, f).gainDb;
             const QString value =
                 k == 1 ? Number(g, 2) + tr(" dB") : Number(g - carrier, 1) + tr(" dBc");
             data.markers.push_back(
@@ -459,6 +489,23 @@ void ResponseWindow::FillTables()
     comparison_->setRowCount(static_cast<int>(designs_.size()));
     for (std::size_t d = 0; d < designs_.size(); ++d) {
         const Design& design = designs_[d];
+        const int row = static_cast<int>(d);
+        comparison_->setItem(row, 0, item(design.name));
+        if (!design.Buildable()) {
+            // a page that says why, and no figures
+            auto* page = new QWidget(tabs_);
+            auto* layout = new QVBoxLayout(page);
+            auto* reason = new QLabel(design.unbuildable, page);
+            reason->setWordWrap(true);
+            reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            layout->addWidget(reason);
+            layout->addStretch();
+            elementTables_.push_back(nullptr);
+            summaryTables_.push_back(nullptr);
+            tabs_->addTab(page, design.name);
+            comparison_->setItem(row, 1, item(design.unbuildable));
+            continue;
+        }
         const Response at = Analyse(design.ideal, case_.f);
         const Response p = AtLoadPower(at, design.ideal.load, watts);
 
@@ -577,8 +624,6 @@ void ResponseWindow::FillTables()
         summaryTables_.push_back(summary);
         tabs_->addTab(page, design.name);
 
-        const int row = static_cast<int>(d);
-        comparison_->setItem(row, 0, item(design.name));
         comparison_->setItem(row, 1, item(values.join(QStringLiteral(", "))));
         comparison_->setItem(row, 2, item(Number(at.swr, 2)));
         comparison_->setItem(row, 3, item(tank ? QString() : Harmonic(design, 2)));
@@ -607,6 +652,9 @@ QString ResponseWindow::HoverText(double fMHz) const
     QStringList parts;
     parts << tr("f = %1 MHz").arg(Number(fMHz, 3));
     for (const Design& d : designs_) {
+        if (!d.Buildable()) {
+            continue;
+        }
         const Response r = Analyse(d.ideal, fMHz * 1e6);
         parts << tr("%1: %2 dB, WFS %3")
                      .arg(d.name, Number(r.gainDb, 1).replace(QLatin1Char('-'), QChar(0x2212)),
@@ -619,8 +667,13 @@ QString ResponseWindow::TablesText() const
 {
     QStringList parts;
     for (std::size_t d = 0; d < designs_.size(); ++d) {
-        parts << designs_[d].name << TableText(elementTables_[d]) << TableText(summaryTables_[d])
-              << QString();
+        parts << designs_[d].name;
+        if (designs_[d].Buildable()) {
+            parts << TableText(elementTables_[d]) << TableText(summaryTables_[d]);
+        } else {
+            parts << designs_[d].unbuildable;
+        }
+        parts << QString();
     }
     parts << tr("Porównanie") << TableText(comparison_);
     return parts.join(QLatin1Char('\n'));
@@ -648,6 +701,9 @@ bool ResponseWindow::SaveCsv(const QString& path) const
     QTextStream out(&file);
     QStringList header{tr("f [MHz]")};
     for (const Design& d : designs_) {
+        if (!d.Buildable()) {
+            continue;
+        }
         header << d.name + tr(" [dB]") << d.name + tr(" WFS") << d.name + tr(" Re Zwe [Ω]")
                << d.name + tr(" Im Zwe [Ω]");
     }
@@ -655,6 +711,9 @@ bool ResponseWindow::SaveCsv(const QString& path) const
     for (std::size_t i = 0; i < sweepF_.size(); ++i) {
         QStringList row{Number(sweepF_[i] / 1e6, 6)};
         for (std::size_t d = 0; d < designs_.size(); ++d) {
+            if (!designs_[d].Buildable()) {
+                continue;
+            }
             const Response& r = sweeps_[d][i];
             row << Number(r.gainDb, 4) << Number(r.swr, 4) << Number(r.Zin.real(), 4)
                 << Number(r.Zin.imag(), 4);

@@ -37,6 +37,8 @@ public:
         Ladder ideal;  // lossless parts, or the tank's own Qo
         Ladder lossy;  // with the entered Q of the parts
         bool standard = false;  // E12 values, drawn dashed
+        QString unbuildable;    // why no such network can be built (no ladders then)
+        bool Buildable() const { return unbuildable.isEmpty(); }
     };
     const std::vector<Design>& Designs() const { return designs_; }
 
@@ -50,6 +52,7 @@ public:
     // The text under the pointer at a frequency, as hovering shows it.
     QString HoverText(double fMHz) const;
 
+    // Null for a design that cannot be built.
     QTableWidget* ElementTable(int design) const;
     QTableWidget* SummaryTable(int design) const;
     QTableWidget* ComparisonTable() const { return comparison_; }
@@ -65,6 +68,7 @@ private:
                           bool (ResponseWindow::*save)(const QString&) const);
     QString Number(double value, int decimals) const;
     QString Harmonic(const Design& design, int k) const;
+    const Design* Reference() const;  // the first that can be built
 
     char16_t separator_;
     NetworkCase case_;

@@ -412,6 +412,10 @@
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Schemat 2 nie do zbudowania: %1</source>
+        <translation>Scheme 2 cannot be built: %1</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

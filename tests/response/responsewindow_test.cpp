@@ -53,7 +53,8 @@ QString Cell(const QTableWidget* table, const QString& row, const QString& colum
         }
         for (int r = 0; r < table->rowCount(); ++r) {
             if (table->item(r, 0)->text() == row) {
-                return table->item(r, c)->text();
+                const QTableWidgetItem* item = table->item(r, c);
+                return item != nullptr ? item->text() : QString();
             }
         }
     }
@@ -200,7 +201,8 @@ TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
     EXPECT_EQ(QApplication::clipboard()->text(), "2,92");
 }
 
-TEST(ResponseWindowTank, MatchingWindowStartValues)
+// The LC matching window's start values after "Oblicz".
+NetworkCase StartTank()
 {
     NetworkCase c;
     c.kind = NetworkCase::Kind::Tank;
@@ -213,6 +215,64 @@ TEST(ResponseWindowTank, MatchingWindowStartValues)
     c.C4 = 533.713e-12;
     c.dividerSolved = true;
     c.wantedBandwidth = 0.365e6;
+    return c;
+}
+
+// Every text a tab page shows in labels.
+QString PageText(const QTabWidget* tabs, const QString& tab)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == tab) {
+            QStringList texts;
+            for (const QLabel* label : tabs->widget(i)->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            return texts.join('\n');
+        }
+    }
+    return QStringLiteral("<no tab>");
+}
+
+TEST(ResponseWindowTank, SchemeThatCannotBeBuiltSaysWhyAndShowsNothingElse)
+{
+    struct Case {
+        const char* what;
+        double C3;
+        double C4;
+        bool solved;
+        const char* says;
+    };
+    // a generator capacitance of 100 pF leaves C3 negative
+    const Case cases[] = {
+        {"C3 negative", -44.5e-12, 533.7e-12, true, "Schemat 2 nie do zbudowania: C3 = −44,5 pF"},
+        {"C4 negative", 53.8e-12, -12.25e-12, true, "Schemat 2 nie do zbudowania: C4 = −12,3 pF"},
+        {"no solution", 0, 0, false, "Schemat 2 nie ma rozwiązania."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NetworkCase c = StartTank();
+        c.tank.Cg = 100e-12;
+        c.C3 = k.C3;
+        c.C4 = k.C4;
+        c.dividerSolved = k.solved;
+        ResponseWindow window(u',');
+        window.SetCase(c);
+        EXPECT_EQ(PageText(window.findChild<QTabWidget*>(), "Schemat 2"), k.says);
+        // no curve, no figures
+        for (const PlotCurve& curve : window.ShownPlot().curves) {
+            EXPECT_FALSE(curve.name.contains("Schemat 2")) << curve.name.toStdString();
+        }
+        const QTableWidget* compared = window.ComparisonTable();
+        EXPECT_EQ(Cell(compared, "Schemat 2", "Elementy"), k.says);
+        EXPECT_EQ(Cell(compared, "Schemat 2", "WFS przy f"), "");
+        EXPECT_EQ(window.ElementTable(1), nullptr);
+        EXPECT_FALSE(window.TablesText().contains("C3\t"));
+    }
+}
+
+TEST(ResponseWindowTank, MatchingWindowStartValues)
+{
+    NetworkCase c = StartTank();
     ResponseWindow window(u',');
     window.SetCase(c);
     ASSERT_EQ(window.Designs().size(), 2u);
