@@ -72,8 +72,9 @@ QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, d
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setLocale(locale);
-    box->setRange(min, max);
+    // the decimals first: the range is rounded to them
     box->setDecimals(decimals);
+    box->setRange(min, max);
     box->setValue(value);
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
@@ -159,7 +160,8 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     resize(1000, 900);
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
-    power_ = SpinBox(this, 0.001, 100000, 1, 100, locale);
+    // the least power shows as itself at one decimal, never as 0
+    power_ = SpinBox(this, 0.1, 100000, 1, 100, locale);
     power_->setSuffix(QStringLiteral(" W"));
     power_->setAccessibleName(tr("Moc w obciążeniu [W]"));
     coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale);
@@ -251,6 +253,9 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
 
 QString ResponseWindow::Number(double value, int decimals) const
 {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
     QString text = QString::number(value, 'f', decimals);
     if (separator_ != u'.') {
         text.replace(QLatin1Char('.'), QChar(separator_));

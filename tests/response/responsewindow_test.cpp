@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Readable texts in failures.
@@ -64,6 +66,81 @@ QString Cell(const QTableWidget* table, const QString& row, const QString& colum
 QString Summary(const QTableWidget* table, const QString& row)
 {
     return Cell(table, row, QStringLiteral("Wartość"));
+}
+
+// A field of the window by its accessible name.
+QDoubleSpinBox* Field(const ResponseWindow& window, const QString& name)
+{
+    for (QDoubleSpinBox* box : window.findChildren<QDoubleSpinBox*>()) {
+        if (box->accessibleName() == name) {
+            return box;
+        }
+    }
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return nullptr;
+}
+
+// Types a text over a field's contents and presses Enter.
+void Type(QDoubleSpinBox* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Enter);
+}
+
+// Every text the window shows: labels, fields, buttons, tabs, table cells
+// and headers, what the plot is given and the pointer's line across the range.
+QStringList VisibleTexts(const ResponseWindow& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const QAbstractSpinBox* box : window.findChildren<QAbstractSpinBox*>()) {
+        texts << box->text();
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        texts << button->text();
+    }
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            texts << tabs->tabText(i);
+        }
+    }
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            texts << table->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = table->item(r, c)) {
+                    texts << item->text();
+                }
+            }
+        }
+    }
+    const PlotData& plot = window.ShownPlot();
+    texts << plot.title;
+    for (const PlotCurve& curve : plot.curves) {
+        texts << curve.name;
+    }
+    for (const PlotMarker& marker : plot.markers) {
+        texts << marker.label;
+    }
+    if (plot.limit) {
+        texts << plot.limit->label;
+    }
+    for (double f = plot.fromHz; f <= plot.toHz && plot.fromHz > 0; f *= 1.5) {
+        texts << window.HoverText(f / 1e6);
+    }
+    return texts;
+}
+
+// The texts that show a value that is not a number.
+QStringList NotNumbers(const QStringList& texts)
+{
+    static const QRegularExpression bad(QStringLiteral("\\b(inf|nan)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return texts.filter(bad);
 }
 
 class ResponseWindowTest : public ::testing::Test {
@@ -128,6 +205,44 @@ TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
     EXPECT_EQ(Cell(window.ElementTable(0), "C2", "U szczyt. [V]"), "20,0");
     ASSERT_TRUE(window.ShownPlot().limit);
     EXPECT_EQ(window.ShownPlot().limit->label, "Granica harmonicznych dla 1 W: −43,0 dBc");
+}
+
+TEST(ResponseWindowInputs, BoundaryInputsShowNoInfinityNorNan)
+{
+    const auto power = [](ResponseWindow& w) { return Field(w, "Moc w obciążeniu [W]"); };
+    struct Case {
+        const char* what;
+        std::function<void(ResponseWindow&)> input;
+        const char* power;  // what the power field says after it
+    };
+    const Case cases[] = {
+        {"arrow down from 1 W",
+         [&](ResponseWindow& w) {
+             Type(power(w), "1");
+             QTest::keyClick(power(w), Qt::Key_Down);
+         },
+         "0,1"},
+        {"0 typed", [&](ResponseWindow& w) { Type(power(w), "0"); }, "100,0"},
+        {"0,04 typed", [&](ResponseWindow& w) { Type(power(w), "0,04"); }, "100,0"},
+        {"the most power", [&](ResponseWindow& w) { Type(power(w), "100000"); }, "100000,0"},
+        {"every Q at 1",
+         [](ResponseWindow& w) {
+             Type(Field(w, "Dobroć własna cewki"), "1");
+             Type(Field(w, "Dobroć kondensatorów"), "1");
+         },
+         "100,0"},
+        {"the lowest range", [](ResponseWindow& w) { w.SetRange(0.001, 0.002); }, "100,0"},
+        {"the highest range", [](ResponseWindow& w) { w.SetRange(9999, 10000); }, "100,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResponseWindow window(u',');
+        window.SetCase(StartPi());
+        window.show();
+        c.input(window);
+        EXPECT_EQ(power(window)->cleanText(), c.power);
+        EXPECT_EQ(NotNumbers(VisibleTexts(window)), QStringList());
+    }
 }
 
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
