@@ -1,6 +1,7 @@
 #include "response/responsewindow.h"
 
 #include "analysis/design.h"
+#include "response/numberbox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,10 +68,14 @@ private:
     std::function<void()> copy_;
 };
 
+constexpr double kLowestMHz = 0.001;
+constexpr double kHighestMHz = 10000;
+constexpr double kRangeStepMHz = 0.001;  // the fields' last decimal
+
 QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
-                        const QLocale& locale)
+                        const QLocale& locale, char16_t separator)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new NumberBox(parent, separator);
     box->setLocale(locale);
     // the decimals first: the range is rounded to them
     box->setDecimals(decimals);
@@ -161,16 +166,16 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
     // the least power shows as itself at one decimal, never as 0
-    power_ = SpinBox(this, 0.1, 100000, 1, 100, locale);
+    power_ = SpinBox(this, 0.1, 100000, 1, 100, locale, separator);
     power_->setSuffix(QStringLiteral(" W"));
     power_->setAccessibleName(tr("Moc w obciążeniu [W]"));
-    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale);
+    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale, separator);
     coilQ_->setAccessibleName(tr("Dobroć własna cewki"));
-    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale);
+    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale, separator);
     capacitorQ_->setAccessibleName(tr("Dobroć kondensatorów"));
-    from_ = SpinBox(this, 0.001, 10000, 3, 1, locale);
+    from_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 1, locale, separator);
     from_->setAccessibleName(tr("Od [MHz]"));
-    to_ = SpinBox(this, 0.001, 10000, 3, 10, locale);
+    to_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 10, locale, separator);
     to_->setAccessibleName(tr("Do [MHz]"));
 
     auto* inputs = new QHBoxLayout;
@@ -245,10 +250,19 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     for (QDoubleSpinBox* box : {power_, coilQ_, capacitorQ_, from_, to_}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             if (!updating_) {
+                LinkRange();
                 Recalculate();
             }
         });
+        // a text that is not a number in range is refused where it can be seen
+        connect(static_cast<NumberBox*>(box), &NumberBox::Refused, this, [this, box](const QString& text) {
+            status_->setText(tr("„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.")
+                                 .arg(text, box->accessibleName(),
+                                      Number(box->minimum(), box->decimals()),
+                                      Number(box->maximum(), box->decimals())));
+        });
     }
+    LinkRange();
 }
 
 QString ResponseWindow::Number(double value, int decimals) const
@@ -266,15 +280,11 @@ QString ResponseWindow::Number(double value, int decimals) const
 void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
     case_ = networkCase;
-    updating_ = true;
-    const double fMHz = case_.f / 1e6;
-    from_->setValue(fMHz / 4);
-    to_->setValue(fMHz * 5);
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
     coilQ_->setEnabled(!tank);
     capacitorQ_->setEnabled(!tank);
-    updating_ = false;
-    Recalculate();
+    const double fMHz = case_.f / 1e6;
+    SetRange(fMHz / 4, fMHz * 5);
 }
 
 void ResponseWindow::SetPower(double watts)
@@ -285,10 +295,24 @@ void ResponseWindow::SetPower(double watts)
 void ResponseWindow::SetRange(double fromMHz, double toMHz)
 {
     updating_ = true;
+    from_->setRange(kLowestMHz, kHighestMHz - kRangeStepMHz);
+    to_->setRange(kLowestMHz + kRangeStepMHz, kHighestMHz);
     from_->setValue(fromMHz);
-    to_->setValue(toMHz);
+    to_->setValue(std::max(toMHz, from_->value() + kRangeStepMHz));
+    LinkRange();
     updating_ = false;
     Recalculate();
+}
+
+void ResponseWindow::LinkRange()
+{
+    // "from" stays below "to": each field's limit is the other's value, so
+    // that a range the other way round is refused as it is typed
+    const bool was = updating_;
+    updating_ = true;
+    from_->setMaximum(to_->value() - kRangeStepMHz);
+    to_->setMinimum(from_->value() + kRangeStepMHz);
+    updating_ = was;
 }
 
 void ResponseWindow::BuildDesigns()
@@ -398,11 +422,8 @@ void ResponseWindow::Recalculate()
         return;
     }
     BuildDesigns();
-    double from = from_->value() * 1e6;
-    double to = to_->value() * 1e6;
-    if (!(to > from)) {
-        to = from * 20;
-    }
+    const double from = from_->value() * 1e6;
+    const double to = to_->value() * 1e6;
     sweepF_ = LogFrequencies(from, to, kSweepPoints);
     sweeps_.clear();
     for (const Design& d : designs_) {

@@ -61,6 +61,7 @@ public:
 
 private:
     void Recalculate();
+    void LinkRange();
     void BuildDesigns();
     void FillPlot();
     void FillTables();

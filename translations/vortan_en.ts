@@ -416,6 +416,10 @@
         <source>Schemat 2 nie do zbudowania: %1</source>
         <translation>Scheme 2 cannot be built: %1</translation>
     </message>
+    <message>
+        <source>„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.</source>
+        <translation>“%1” not taken: the field %2 takes numbers from %3 to %4.</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

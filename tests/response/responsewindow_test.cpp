@@ -245,6 +245,42 @@ TEST(ResponseWindowInputs, BoundaryInputsShowNoInfinityNorNan)
     }
 }
 
+TEST(ResponseWindowInputs, TextThatIsNotTheNumberTypedIsRefused)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* stays;  // the field's text after it
+        bool refused;
+    };
+    // the range starts at 10 ... 20 MHz
+    const Case cases[] = {
+        {"Moc w obciążeniu [W]", "1e308", "100,0", true},
+        {"Moc w obciążeniu [W]", "1E4000", "100,0", true},
+        {"Moc w obciążeniu [W]", "1e3", "1000,0", false},
+        {"Moc w obciążeniu [W]", "2,5", "2,5", false},
+        {"Od [MHz]", "20", "10,000", true},
+        {"Od [MHz]", "25", "10,000", true},
+        {"Do [MHz]", "10", "20,000", true},
+        {"Do [MHz]", "1e1", "20,000", true},
+        {"Od [MHz]", "19,999", "19,999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        ResponseWindow window(u',');
+        window.SetCase(StartPi());
+        window.show();
+        window.SetRange(10, 20);
+        Type(Field(window, c.field), c.typed);
+        EXPECT_EQ(Field(window, c.field)->cleanText(), c.stays);
+        const QStringList said = VisibleTexts(window).filter(QStringLiteral("„%1” nie przyjęte").arg(c.typed));
+        EXPECT_EQ(said.size(), c.refused ? 1 : 0) << said.join('\n').toStdString();
+        // the plot spans what the fields say
+        EXPECT_DOUBLE_EQ(window.ShownPlot().fromHz / 1e6, Field(window, "Od [MHz]")->value());
+        EXPECT_DOUBLE_EQ(window.ShownPlot().toHz / 1e6, Field(window, "Do [MHz]")->value());
+    }
+}
+
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
 {
     const PlotData& plot = window.ShownPlot();
