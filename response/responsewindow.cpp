@@ -399,6 +399,21 @@ void ResponseWindow::BuildDesigns()
     note_->setText(notes.join(QLatin1Char(' ')));
 }
 
+QString ResponseWindow::Edges(double low, double high, bool lowBeyond, bool highBeyond) const
+{
+    // an edge beyond the searched range f/2 ... 2f is not a figure
+    if (lowBeyond && highBeyond) {
+        return tr("poniżej f/2 … powyżej 2f");
+    }
+    if (lowBeyond) {
+        return tr("poniżej f/2 … %1 MHz").arg(Number(high / 1e6, 3));
+    }
+    if (highBeyond) {
+        return tr("%1 MHz … powyżej 2f").arg(Number(low / 1e6, 3));
+    }
+    return tr("%1 … %2 MHz").arg(Number(low / 1e6, 3), Number(high / 1e6, 3));
+}
+
 const ResponseWindow::Design* ResponseWindow::Reference() const
 {
     for (const Design& d : designs_) {
@@ -590,9 +605,10 @@ void ResponseWindow::FillTables()
                 const Band band = SwrBand(design.ideal, case_.f, s);
                 QString text = tr("brak");
                 if (band.found) {
-                    text = tr("%1 … %2 MHz (%3 kHz)")
-                               .arg(Number(band.low / 1e6, 3), Number(band.high / 1e6, 3),
-                                    Number(band.Width() / 1e3, 0));
+                    text = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
+                    if (!band.lowBeyond && !band.highBeyond) {
+                        text += tr(" (%1 kHz)").arg(Number(band.Width() / 1e3, 0));
+                    }
                     if (!band.containsF) {
                         text += tr(", poza f");
                     }
@@ -613,13 +629,18 @@ void ResponseWindow::FillTables()
             rows.emplace_back(tr("Moc tracona w kondensatorach"), Number(capacitorLoss, 2) + tr(" W"));
         } else {
             const PeakBand band = MinusThreeDbBand(design.ideal, case_.f);
-            rows.emplace_back(tr("Pasmo −3 dB"),
-                              band.found ? tr("%1 MHz (żądane %2 MHz), %3 … %4 MHz")
-                                               .arg(Number(band.Width() / 1e6, 3),
-                                                    Number(case_.wantedBandwidth / 1e6, 3),
-                                                    Number(band.low / 1e6, 3),
-                                                    Number(band.high / 1e6, 3))
-                                         : tr("brak"));
+            QString text = tr("brak");
+            if (band.found) {
+                const QString edges = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
+                const QString wanted = Number(case_.wantedBandwidth / 1e6, 3);
+                // an edge beyond the searched range leaves only a least width
+                text = band.lowBeyond || band.highBeyond
+                           ? tr("ponad %1 MHz (żądane %2 MHz), %3")
+                                 .arg(Number(band.Width() / 1e6, 3), wanted, edges)
+                           : tr("%1 MHz (żądane %2 MHz), %3")
+                                 .arg(Number(band.Width() / 1e6, 3), wanted, edges);
+            }
+            rows.emplace_back(tr("Pasmo −3 dB"), text);
             rows.emplace_back(tr("Rezonans (maksimum transmisji)"),
                               band.found ? Number(band.peak / 1e6, 4) + tr(" MHz") : tr("brak"));
             for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {

@@ -69,7 +69,8 @@ private:
                           bool (ResponseWindow::*save)(const QString&) const);
     QString Number(double value, int decimals) const;
     QString Harmonic(const Design& design, int k) const;
-    const Design* Reference() const;  // the first that can be built
+    const Design* Reference() const;
+    QString Edges(double low, double high, bool lowBeyond, bool highBeyond) const;  // the first that can be built
 
     char16_t separator_;
     NetworkCase case_;

@@ -301,10 +301,6 @@
         <translation>none</translation>
     </message>
     <message>
-        <source>%1 … %2 MHz (%3 kHz)</source>
-        <translation>%1 … %2 MHz (%3 kHz)</translation>
-    </message>
-    <message>
         <source>, poza f</source>
         <translation>, not at f</translation>
     </message>
@@ -335,10 +331,6 @@
     <message>
         <source>Pasmo −3 dB</source>
         <translation>−3 dB bandwidth</translation>
-    </message>
-    <message>
-        <source>%1 MHz (żądane %2 MHz), %3 … %4 MHz</source>
-        <translation>%1 MHz (wanted %2 MHz), %3 … %4 MHz</translation>
     </message>
     <message>
         <source>Rezonans (maksimum transmisji)</source>
@@ -419,6 +411,34 @@
     <message>
         <source>„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.</source>
         <translation>“%1” not taken: the field %2 takes numbers from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>poniżej f/2 … powyżej 2f</source>
+        <translation>below f/2 … above 2f</translation>
+    </message>
+    <message>
+        <source>poniżej f/2 … %1 MHz</source>
+        <translation>below f/2 … %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz … powyżej 2f</source>
+        <translation>%1 MHz … above 2f</translation>
+    </message>
+    <message>
+        <source>%1 … %2 MHz</source>
+        <translation>%1 … %2 MHz</translation>
+    </message>
+    <message>
+        <source> (%1 kHz)</source>
+        <translation> (%1 kHz)</translation>
+    </message>
+    <message>
+        <source>ponad %1 MHz (żądane %2 MHz), %3</source>
+        <translation>over %1 MHz (wanted %2 MHz), %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz (żądane %2 MHz), %3</source>
+        <translation>%1 MHz (wanted %2 MHz), %3</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,39 @@ TEST(ResponseWindowInputs, TextThatIsNotTheNumberTypedIsRefused)
     }
 }
 
+TEST(ResponseWindowBands, EdgesBeyondTheSearchedRangeAreWords)
+{
+    // 50 -> 50 ohm at 3,8 MHz: parts too small to matter; a Butterworth
+    // low pass cut at 2f; a Butterworth high pass (series C, shunt L) at 1,5 MHz
+    NetworkCase none = StartPi();
+    none.Ro = 50;
+    none.pi = {1e-12, 0.01e-6, 1e-12};
+    NetworkCase lowPass = none;
+    const double wc = 2 * 3.14159265358979 * 7.6e6;
+    lowPass.pi = {1 / (wc * 50), 2 * 50 / wc, 1 / (wc * 50)};
+    NetworkCase highPass = none;
+    highPass.kind = NetworkCase::Kind::L;
+    const double hc = 2 * 3.14159265358979 * 1.5e6;
+    highPass.l = {LFilter::HighPass, false, 1 / (hc * 50 * std::sqrt(2.0)), 50 / (hc * std::sqrt(2.0))};
+    struct Case {
+        const char* what;
+        NetworkCase network;
+        const char* pattern;  // the SWR ≤ 1,5 band
+    };
+    const Case cases[] = {
+        {"both beyond", none, "^poniżej f/2 … powyżej 2f$"},
+        {"low beyond", lowPass, "^poniżej f/2 … \\d+,\\d{3} MHz$"},
+        {"high beyond", highPass, "^\\d+,\\d{3} MHz … powyżej 2f$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResponseWindow window(u',');
+        window.SetCase(c.network);
+        const QString band = Summary(window.SummaryTable(0), "Pasmo WFS ≤ 1,5");
+        EXPECT_TRUE(QRegularExpression(c.pattern).match(band).hasMatch()) << band.toStdString();
+    }
+}
+
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
 {
     const PlotData& plot = window.ShownPlot();
