@@ -187,6 +187,10 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
         return label;
     };
     add(tr("&Moc:"), power_);
+    // the harmonic limit is reckoned from the peak envelope power
+    auto* pep = new QLabel(tr("moc szczytowa PEP"), this);
+    pep->setToolTip(tr("Granica harmonicznych liczona jest od mocy szczytowej obwiedni (PEP)."));
+    inputs->addWidget(pep);
     qLabel_ = add(tr("Q &cewki:"), coilQ_);
     add(tr("Q k&ondensatorów:"), capacitorQ_);
     add(tr("&Od [MHz]:"), from_);
@@ -391,8 +395,13 @@ void ResponseWindow::BuildDesigns()
     }
     if (case_.kind != NetworkCase::Kind::Tank) {
         notes << tr("Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z "
-                    "podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny "
-                    "ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.");
+                    "podanymi dobrociami.");
+        // the row of the table that holds for the network's frequency
+        notes << tr("Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; "
+                    "P to moc szczytowa PEP.")
+                     .arg(LimitRowText(), HarmonicLimitRow(case_.f) == LimitRow::AmateurBelow30MHz
+                                              ? QStringLiteral("50")
+                                              : QStringLiteral("70"));
     } else {
         notes << tr("Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.");
     }
@@ -412,6 +421,20 @@ QString ResponseWindow::Edges(double low, double high, bool lowBeyond, bool high
         return tr("%1 MHz … powyżej 2f").arg(Number(low / 1e6, 3));
     }
     return tr("%1 … %2 MHz").arg(Number(low / 1e6, 3), Number(high / 1e6, 3));
+}
+
+QString ResponseWindow::Compact(double value) const
+{
+    QString text = QString::number(value, 'g', 7);
+    text.replace(QLatin1Char('.'), QChar(separator_));
+    return text;
+}
+
+QString ResponseWindow::LimitRowText() const
+{
+    return HarmonicLimitRow(case_.f) == LimitRow::AmateurBelow30MHz
+               ? tr("ITU RR Dod. 3, amatorskie < 30 MHz")
+               : tr("ITU RR Dod. 3, ogólna");
 }
 
 const ResponseWindow::Design* ResponseWindow::Reference() const
@@ -472,15 +495,16 @@ void ResponseWindow::FillPlot()
     if (const Design* reference = Reference()) {
         // the harmonic limit below the carrier of the first network, over the harmonics
         const double carrier = Analyse(reference->ideal, case_.f).gainDb;
-        const double limit = HarmonicLimitDb(power_->value());
+        const double limit = HarmonicLimitDb(power_->value(), case_.f);
         if (case_.kind != NetworkCase::Kind::Tank) {
             const double start = std::max(1.5 * case_.f, sweepF_.front());
             if (start < sweepF_.back()) {
                 data.limit = PlotLimit{
                     start, carrier - limit,
-                    tr("Granica harmonicznych dla %1 W: %2 dBc")
-                        .arg(Number(power_->value(), 0),
-                             Number(-limit, 1).replace(QLatin1Char('-'), QChar(0x2212)))};
+                    tr("Granica harmonicznych dla %1 W PEP: %2 dBc (%3)")
+                        .arg(Compact(power_->value()),
+                             Number(-limit, 1).replace(QLatin1Char('-'), QChar(0x2212)),
+                             LimitRowText())};
             }
         }
         // markers at f and its harmonics on the first network's curve
@@ -516,7 +540,7 @@ void ResponseWindow::FillTables()
     elementTables_.clear();
     summaryTables_.clear();
     const double watts = power_->value();
-    const double limit = HarmonicLimitDb(watts);
+    const double limit = HarmonicLimitDb(watts, case_.f);
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
     const auto minus = [](QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); };
     const auto item = [](const QString& text, const QString& copied = QString()) {
@@ -592,6 +616,9 @@ void ResponseWindow::FillTables()
         rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.ideal.source), 2) + tr(" dB"));
         rows.emplace_back(tr("Transmisja przy f"), minus(Number(at.gainDb, 2)) + tr(" dB"));
         if (!tank) {
+            rows.emplace_back(tr("Granica harmonicznych"),
+                              tr("%1 dBc dla %2 W PEP (%3)")
+                                  .arg(minus(Number(-limit, 1)), Compact(watts), LimitRowText()));
             for (int k = 2; k <= 5; ++k) {
                 const double dBc = Analyse(design.ideal, k * case_.f).gainDb - at.gainDb;
                 rows.emplace_back(tr("Harmoniczna %1f").arg(k),

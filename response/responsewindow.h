@@ -70,6 +70,8 @@ private:
     QString Number(double value, int decimals) const;
     QString Harmonic(const Design& design, int k) const;
     const Design* Reference() const;
+    QString Compact(double value) const;  // as few digits as the value needs
+    QString LimitRowText() const;
     QString Edges(double low, double high, bool lowBeyond, bool highBeyond) const;  // the first that can be built
 
     char16_t separator_;

@@ -189,16 +189,8 @@
         <translation>Scheme 2 has no solution.</translation>
     </message>
     <message>
-        <source>Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.</source>
-        <translation>Table: lossless parts, power in the load Ro. Efficiency and losses: with the Q entered. Harmonic limit: ITU Radio Regulations, Appendix 3: 43 + 10·log P dB or 50 dB, whichever is less strict.</translation>
-    </message>
-    <message>
         <source>Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.</source>
         <translation>Tank losses from its own Qo; power in the load Rl.</translation>
-    </message>
-    <message>
-        <source>Granica harmonicznych dla %1 W: %2 dBc</source>
-        <translation>Harmonic limit for %1 W: %2 dBc</translation>
     </message>
     <message>
         <source> dB</source>
@@ -439,6 +431,42 @@
     <message>
         <source>%1 MHz (żądane %2 MHz), %3</source>
         <translation>%1 MHz (wanted %2 MHz), %3</translation>
+    </message>
+    <message>
+        <source>moc szczytowa PEP</source>
+        <translation>peak envelope power (PEP)</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych liczona jest od mocy szczytowej obwiedni (PEP).</source>
+        <translation>The harmonic limit is reckoned from the peak envelope power (PEP).</translation>
+    </message>
+    <message>
+        <source>Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z podanymi dobrociami.</source>
+        <translation>Table: lossless parts, power in the load Ro. Efficiency and losses: with the Q entered.</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; P to moc szczytowa PEP.</source>
+        <translation>Harmonic limit: %1, 43 + 10·log P dB or %2 dB, whichever is less strict; P is the peak envelope power.</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, amatorskie &lt; 30 MHz</source>
+        <translation>ITU RR App. 3, amateur &lt; 30 MHz</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, ogólna</source>
+        <translation>ITU RR App. 3, general</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych dla %1 W PEP: %2 dBc (%3)</source>
+        <translation>Harmonic limit for %1 W PEP: %2 dBc (%3)</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych</source>
+        <translation>Harmonic limit</translation>
+    </message>
+    <message>
+        <source>%1 dBc dla %2 W PEP (%3)</source>
+        <translation>%1 dBc for %2 W PEP (%3)</translation>
     </message>
 </context>
 <context>

@@ -204,7 +204,8 @@ TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
     // voltages go with the square root of the power
     EXPECT_EQ(Cell(window.ElementTable(0), "C2", "U szczyt. [V]"), "20,0");
     ASSERT_TRUE(window.ShownPlot().limit);
-    EXPECT_EQ(window.ShownPlot().limit->label, "Granica harmonicznych dla 1 W: −43,0 dBc");
+    EXPECT_EQ(window.ShownPlot().limit->label,
+              "Granica harmonicznych dla 1 W PEP: −43,0 dBc (ITU RR Dod. 3, amatorskie < 30 MHz)");
 }
 
 TEST(ResponseWindowInputs, BoundaryInputsShowNoInfinityNorNan)
@@ -278,6 +279,38 @@ TEST(ResponseWindowInputs, TextThatIsNotTheNumberTypedIsRefused)
         // the plot spans what the fields say
         EXPECT_DOUBLE_EQ(window.ShownPlot().fromHz / 1e6, Field(window, "Od [MHz]")->value());
         EXPECT_DOUBLE_EQ(window.ShownPlot().toHz / 1e6, Field(window, "Do [MHz]")->value());
+    }
+}
+
+TEST(ResponseWindowLimit, RowOfTheNetworksFrequencyAndPeakPower)
+{
+    struct Case {
+        double f;
+        double watts;
+        const char* limit;  // the summary's row
+    };
+    // below 30 MHz 50 dBc at most, above 70 dBc
+    const Case cases[] = {
+        {3.8e6, 100, "−50,0 dBc dla 100 W PEP (ITU RR Dod. 3, amatorskie < 30 MHz)"},
+        {3.8e6, 1, "−43,0 dBc dla 1 W PEP (ITU RR Dod. 3, amatorskie < 30 MHz)"},
+        {50e6, 100, "−63,0 dBc dla 100 W PEP (ITU RR Dod. 3, ogólna)"},
+        {50e6, 1000, "−70,0 dBc dla 1000 W PEP (ITU RR Dod. 3, ogólna)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        NetworkCase network = StartPi();
+        // the same network scaled to the frequency
+        const double scale = 3.8e6 / c.f;
+        network.f = c.f;
+        network.pi = {network.pi.C1 * scale, network.pi.L * scale, network.pi.C2 * scale};
+        ResponseWindow window(u',');
+        window.SetCase(network);
+        window.SetPower(c.watts);
+        EXPECT_EQ(Summary(window.SummaryTable(0), "Granica harmonicznych"), c.limit);
+        ASSERT_TRUE(window.ShownPlot().limit);
+        EXPECT_TRUE(window.ShownPlot().limit->label.endsWith(QString(c.limit).section(" (", 1)));
+        // beside the power field
+        EXPECT_TRUE(VisibleTexts(window).contains("moc szczytowa PEP"));
     }
 }
 
