@@ -285,8 +285,11 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
     case_ = networkCase;
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
+    // the tank's losses are its own Qo, the coil's, as the LC matching window gives it
     coilQ_->setEnabled(!tank);
     capacitorQ_->setEnabled(!tank);
+    coilQ_->setToolTip(tank ? tr("Obwód liczony z dobrocią własną Qo z okna dopasowania LC.")
+                            : QString());
     const double fMHz = case_.f / 1e6;
     SetRange(fMHz / 4, fMHz * 5);
 }
@@ -362,15 +365,18 @@ void ResponseWindow::BuildDesigns()
         break;
     }
     case NetworkCase::Kind::Tank: {
+        // the tank's own Qo is the coil's Q; the comparison is without it
+        TankValues lossless = case_.tank;
+        lossless.Qo = kLossless;
         if (case_.C1 >= 0) {
-            const Ladder one = SeriesCLadder(case_.tank, case_.L1, case_.C1, case_.C2);
-            designs_.push_back({tr("Schemat 1"), one, one});
+            designs_.push_back({tr("Schemat 1"), SeriesCLadder(lossless, case_.L1, case_.C1, case_.C2),
+                                SeriesCLadder(case_.tank, case_.L1, case_.C1, case_.C2)});
         } else {
             notes << tr("C1 wychodzi ujemne: schematu 1 nie da się zbudować.");
         }
         if (DividerBuildable(case_)) {
-            const Ladder two = DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4);
-            designs_.push_back({tr("Schemat 2"), two, two});
+            designs_.push_back({tr("Schemat 2"), DividerLadder(lossless, case_.L1, case_.C3, case_.C4),
+                                DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4)});
         } else {
             // the tab stays, saying why: a negative capacitance is no part to buy
             Design two{tr("Schemat 2"), {}, {}};
@@ -394,8 +400,8 @@ void ResponseWindow::BuildDesigns()
     }
     }
     if (case_.kind != NetworkCase::Kind::Tank) {
-        notes << tr("Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z "
-                    "podanymi dobrociami.");
+        notes << tr("Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; "
+                    "cienka krzywa: pierwsza sieć bez strat.");
         // the row of the table that holds for the network's frequency
         notes << tr("Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; "
                     "P to moc szczytowa PEP.")
@@ -403,7 +409,8 @@ void ResponseWindow::BuildDesigns()
                                               ? QStringLiteral("50")
                                               : QStringLiteral("70"));
     } else {
-        notes << tr("Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.");
+        notes << tr("Straty obwodu z jego dobroci własnej Qo (dobroć cewki); moc w obciążeniu Rl; "
+                    "cienka krzywa: pierwszy schemat bez strat.");
     }
     note_->setText(notes.join(QLatin1Char(' ')));
 }
@@ -449,8 +456,8 @@ const ResponseWindow::Design* ResponseWindow::Reference() const
 
 QString ResponseWindow::Harmonic(const Design& design, int k) const
 {
-    const double carrier = Analyse(design.ideal, case_.f).gainDb;
-    const double dBc = Analyse(design.ideal, k * case_.f).gainDb - carrier;
+    const double carrier = Analyse(design.lossy, case_.f).gainDb;
+    const double dBc = Analyse(design.lossy, k * case_.f).gainDb - carrier;
     return Number(dBc, 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
@@ -465,7 +472,7 @@ void ResponseWindow::Recalculate()
     sweepF_ = LogFrequencies(from, to, kSweepPoints);
     sweeps_.clear();
     for (const Design& d : designs_) {
-        sweeps_.push_back(d.Buildable() ? Sweep(d.ideal, sweepF_) : std::vector<Response>{});
+        sweeps_.push_back(d.Buildable() ? Sweep(d.lossy, sweepF_) : std::vector<Response>{});
     }
     FillPlot();
     FillTables();
@@ -493,8 +500,21 @@ void ResponseWindow::FillPlot()
         data.curves.push_back(std::move(curve));
     }
     if (const Design* reference = Reference()) {
+        // the first network with lossless parts, faintly, to compare
+        PlotCurve lossless;
+        lossless.name = tr("%1, bez strat").arg(reference->name);
+        lossless.f = sweepF_;
+        for (const Response& r : Sweep(reference->ideal, sweepF_)) {
+            lossless.gainDb.push_back(r.gainDb);
+            lossless.swr.push_back(r.swr);
+        }
+        lossless.colour = Colour(static_cast<std::size_t>(reference - designs_.data()));
+        lossless.faint = true;
+        data.curves.push_back(std::move(lossless));
+    }
+    if (const Design* reference = Reference()) {
         // the harmonic limit below the carrier of the first network, over the harmonics
-        const double carrier = Analyse(reference->ideal, case_.f).gainDb;
+        const double carrier = Analyse(reference->lossy, case_.f).gainDb;
         const double limit = HarmonicLimitDb(power_->value(), case_.f);
         if (case_.kind != NetworkCase::Kind::Tank) {
             const double start = std::max(1.5 * case_.f, sweepF_.front());
@@ -513,7 +533,7 @@ void ResponseWindow::FillPlot()
             if (f < sweepF_.front() || f > sweepF_.back()) {
                 continue;
             }
-            const double g = Analyse(reference->ideal, f).gainDb;
+            const double g = Analyse(reference->lossy, f).gainDb;
             const QString value =
                 k == 1 ? Number(g, 2) + tr(" dB") : Number(g - carrier, 1) + tr(" dBc");
             data.markers.push_back(
@@ -571,8 +591,8 @@ void ResponseWindow::FillTables()
             comparison_->setItem(row, 1, item(design.unbuildable));
             continue;
         }
-        const Response at = Analyse(design.ideal, case_.f);
-        const Response p = AtLoadPower(at, design.ideal.load, watts);
+        const Response at = Analyse(design.lossy, case_.f);
+        const Response p = AtLoadPower(at, design.lossy.load, watts);
 
         auto* page = new QWidget(tabs_);
         auto* layout = new QVBoxLayout(page);
@@ -587,9 +607,9 @@ void ResponseWindow::FillTables()
         layout->addWidget(summary, 1);
 
         QStringList values;
-        elements->setRowCount(static_cast<int>(design.ideal.elements.size()));
-        for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
-            const Element& part = design.ideal.elements[e];
+        elements->setRowCount(static_cast<int>(design.lossy.elements.size()));
+        for (std::size_t e = 0; e < design.lossy.elements.size(); ++e) {
+            const Element& part = design.lossy.elements[e];
             const ElementState& s = p.elements[e];
             const bool capacitor = IsCapacitor(part);
             const QString number = capacitor ? Number(part.value * 1e12, 1) : Number(part.value * 1e6, 2);
@@ -611,16 +631,16 @@ void ResponseWindow::FillTables()
         const QString sign = at.Zin.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
         rows.emplace_back(tr("Impedancja wejściowa przy f"),
                           Number(at.Zin.real(), 2) + sign + Number(std::abs(at.Zin.imag()), 2) + tr(" Ω"));
-        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.ideal.source, 0)),
+        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.lossy.source, 0)),
                           Number(at.swr, 2));
-        rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.ideal.source), 2) + tr(" dB"));
+        rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.lossy.source), 2) + tr(" dB"));
         rows.emplace_back(tr("Transmisja przy f"), minus(Number(at.gainDb, 2)) + tr(" dB"));
         if (!tank) {
             rows.emplace_back(tr("Granica harmonicznych"),
                               tr("%1 dBc dla %2 W PEP (%3)")
                                   .arg(minus(Number(-limit, 1)), Compact(watts), LimitRowText()));
             for (int k = 2; k <= 5; ++k) {
-                const double dBc = Analyse(design.ideal, k * case_.f).gainDb - at.gainDb;
+                const double dBc = Analyse(design.lossy, k * case_.f).gainDb - at.gainDb;
                 rows.emplace_back(tr("Harmoniczna %1f").arg(k),
                                   tr("%1 dBc (granica %2 dBc, %3)")
                                       .arg(minus(Number(dBc, 1)), minus(Number(-limit, 1)),
@@ -629,7 +649,7 @@ void ResponseWindow::FillTables()
                                                : tr("brakuje %1 dB").arg(Number(limit + dBc, 1))));
             }
             for (double s : {1.5, 2.0}) {
-                const Band band = SwrBand(design.ideal, case_.f, s);
+                const Band band = SwrBand(design.lossy, case_.f, s);
                 QString text = tr("brak");
                 if (band.found) {
                     text = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
@@ -655,7 +675,7 @@ void ResponseWindow::FillTables()
             rows.emplace_back(tr("Moc tracona w cewce"), Number(coilLoss, 2) + tr(" W"));
             rows.emplace_back(tr("Moc tracona w kondensatorach"), Number(capacitorLoss, 2) + tr(" W"));
         } else {
-            const PeakBand band = MinusThreeDbBand(design.ideal, case_.f);
+            const PeakBand band = MinusThreeDbBand(design.lossy, case_.f);
             QString text = tr("brak");
             if (band.found) {
                 const QString edges = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
@@ -670,8 +690,8 @@ void ResponseWindow::FillTables()
             rows.emplace_back(tr("Pasmo −3 dB"), text);
             rows.emplace_back(tr("Rezonans (maksimum transmisji)"),
                               band.found ? Number(band.peak / 1e6, 4) + tr(" MHz") : tr("brak"));
-            for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
-                const std::string& name = design.ideal.elements[e].name;
+            for (std::size_t e = 0; e < design.lossy.elements.size(); ++e) {
+                const std::string& name = design.lossy.elements[e].name;
                 if (name == "L1") {
                     rows.emplace_back(tr("Napięcie obwodu (szczytowe)"),
                                       Number(std::abs(p.elements[e].V) * kSqrt2, 1) + tr(" V"));
@@ -702,7 +722,7 @@ void ResponseWindow::FillTables()
         comparison_->setItem(row, 2, item(Number(at.swr, 2)));
         comparison_->setItem(row, 3, item(tank ? QString() : Harmonic(design, 2)));
         comparison_->setItem(row, 4, item(tank ? QString() : Harmonic(design, 3)));
-        const double margin = limit + (Analyse(design.ideal, 2 * case_.f).gainDb - at.gainDb);
+        const double margin = limit + (Analyse(design.lossy, 2 * case_.f).gainDb - at.gainDb);
         comparison_->setItem(row, 5, item(tank ? QString() : minus(Number(-margin, 1))));
     }
     tabs_->addTab(comparison_, tr("Porównanie"));
@@ -729,7 +749,7 @@ QString ResponseWindow::HoverText(double fMHz) const
         if (!d.Buildable()) {
             continue;
         }
-        const Response r = Analyse(d.ideal, fMHz * 1e6);
+        const Response r = Analyse(d.lossy, fMHz * 1e6);
         parts << tr("%1: %2 dB, WFS %3")
                      .arg(d.name, Number(r.gainDb, 1).replace(QLatin1Char('-'), QChar(0x2212)),
                           Number(r.swr, 2));

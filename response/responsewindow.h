@@ -34,8 +34,8 @@ public:
     // One network analysed: the window's values, an alternative, or a scheme.
     struct Design {
         QString name;
-        Ladder ideal;  // lossless parts, or the tank's own Qo
-        Ladder lossy;  // with the entered Q of the parts
+        Ladder ideal;  // lossless parts, drawn faintly to compare
+        Ladder lossy;  // with the entered Q of the parts (the tank's Qo): all figures
         bool standard = false;  // E12 values, drawn dashed
         QString unbuildable;    // why no such network can be built (no ladders then)
         bool Buildable() const { return unbuildable.isEmpty(); }

@@ -189,10 +189,6 @@
         <translation>Scheme 2 has no solution.</translation>
     </message>
     <message>
-        <source>Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.</source>
-        <translation>Tank losses from its own Qo; power in the load Rl.</translation>
-    </message>
-    <message>
         <source> dB</source>
         <translation> dB</translation>
     </message>
@@ -441,10 +437,6 @@
         <translation>The harmonic limit is reckoned from the peak envelope power (PEP).</translation>
     </message>
     <message>
-        <source>Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z podanymi dobrociami.</source>
-        <translation>Table: lossless parts, power in the load Ro. Efficiency and losses: with the Q entered.</translation>
-    </message>
-    <message>
         <source>Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; P to moc szczytowa PEP.</source>
         <translation>Harmonic limit: %1, 43 + 10·log P dB or %2 dB, whichever is less strict; P is the peak envelope power.</translation>
     </message>
@@ -467,6 +459,22 @@
     <message>
         <source>%1 dBc dla %2 W PEP (%3)</source>
         <translation>%1 dBc for %2 W PEP (%3)</translation>
+    </message>
+    <message>
+        <source>Obwód liczony z dobrocią własną Qo z okna dopasowania LC.</source>
+        <translation>The tank is reckoned with its own Qo from the LC matching window.</translation>
+    </message>
+    <message>
+        <source>Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; cienka krzywa: pierwsza sieć bez strat.</source>
+        <translation>Curves and tables: parts with the Q entered, power in the load Ro; thin curve: the first network without losses.</translation>
+    </message>
+    <message>
+        <source>Straty obwodu z jego dobroci własnej Qo (dobroć cewki); moc w obciążeniu Rl; cienka krzywa: pierwszy schemat bez strat.</source>
+        <translation>Tank losses from its own Qo (the coil's Q); power in the load Rl; thin curve: the first scheme without losses.</translation>
+    </message>
+    <message>
+        <source>%1, bez strat</source>
+        <translation>%1, lossless</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -166,9 +168,10 @@ TEST_F(ResponseWindowTest, StartValuesAfterPi)
         const char* peak;
         const char* current;
     };
-    // 100 W in Ro: C1 125 V peak and 3,5 A, the coil 2,92 A, C2 200 V and 2,83 A
-    const Row rows[] = {{"C1", "1676,2 pF", "125,3", "3,54"},
-                        {"L", "3,14 uH", "309,5", "2,92"},
+    // 100 W in Ro with the coil's Q 200 and the capacitors' 1000: C1 126 V
+    // peak and 3,6 A, the coil 2,92 A, C2 200 V and 2,83 A
+    const Row rows[] = {{"C1", "1676,2 pF", "126,1", "3,57"},
+                        {"L", "3,14 uH", "309,6", "2,92"},
                         {"C2", "838,1 pF", "200,0", "2,83"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.element);
@@ -178,21 +181,22 @@ TEST_F(ResponseWindowTest, StartValuesAfterPi)
     }
 
     const QTableWidget* summary = window.SummaryTable(0);
-    EXPECT_EQ(Summary(summary, "Impedancja wejściowa przy f"), "49,85 − j37,77 Ω");
+    EXPECT_EQ(Summary(summary, "Impedancja wejściowa przy f"), "48,26 − j36,89 Ω");
     EXPECT_EQ(Summary(summary, "WFS (SWR) względem źródła 50 Ω"), "2,09");
-    EXPECT_EQ(Summary(summary, "Straty niedopasowania"), "0,58 dB");
-    EXPECT_EQ(Summary(summary, "Harmoniczna 2f"), "−25,0 dBc (granica −50,0 dBc, brakuje 25,0 dB)");
-    EXPECT_EQ(Summary(summary, "Harmoniczna 3f"), "−36,7 dBc (granica −50,0 dBc, brakuje 13,3 dB)");
+    EXPECT_EQ(Summary(summary, "Straty niedopasowania"), "0,57 dB");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 2f"), "−24,8 dBc (granica −50,0 dBc, brakuje 25,2 dB)");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 3f"), "−36,6 dBc (granica −50,0 dBc, brakuje 13,4 dB)");
     EXPECT_EQ(Summary(summary, "Moc tracona w cewce"), "3,19 W");
     // 3,19 W in the coil and 0,71 W in the capacitors for 100 W delivered
     EXPECT_EQ(Summary(summary, "Sprawność (Q cewki 200, kondensatorów 1000)"), "96,2 %");
 
-    // the exactly matched alternative matches, and both sets have E12 variants
+    // the exactly matched alternative matches but for the parts' losses, and
+    // both sets have E12 variants
     const QTableWidget* compared = window.ComparisonTable();
     EXPECT_EQ(Cell(compared, "Wartości okna", "WFS przy f"), "2,09");
-    EXPECT_EQ(Cell(compared, "Dopasowanie dokładne", "WFS przy f"), "1,00");
+    EXPECT_EQ(Cell(compared, "Dopasowanie dokładne", "WFS przy f"), "1,05");
     EXPECT_EQ(Cell(compared, "Wartości okna, E12", "Elementy"), "C1 1800,0 pF, L 3,30 uH, C2 820,0 pF");
-    EXPECT_EQ(Cell(compared, "Wartości okna", "A(2f) [dBc]"), "−25,0");
+    EXPECT_EQ(Cell(compared, "Wartości okna", "A(2f) [dBc]"), "−24,8");
 }
 
 TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
@@ -200,7 +204,7 @@ TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
     // 10 W: 43 + 10 dB = 53 is stricter than 50, so 50 stays; 1 W asks 43
     window.SetPower(1);
     EXPECT_EQ(Summary(window.SummaryTable(0), "Harmoniczna 2f"),
-              "−25,0 dBc (granica −43,0 dBc, brakuje 18,0 dB)");
+              "−24,8 dBc (granica −43,0 dBc, brakuje 18,2 dB)");
     // voltages go with the square root of the power
     EXPECT_EQ(Cell(window.ElementTable(0), "C2", "U szczyt. [V]"), "20,0");
     ASSERT_TRUE(window.ShownPlot().limit);
@@ -282,6 +286,49 @@ TEST(ResponseWindowInputs, TextThatIsNotTheNumberTypedIsRefused)
     }
 }
 
+// The first number in a text as the window writes it.
+double Read(QString text)
+{
+    text.replace(QChar(0x2212), '-').replace(',', '.');
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    return number.match(text).captured(0).toDouble();
+}
+
+TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
+{
+    struct Case {
+        const char* coil;
+        const char* capacitors;
+    };
+    const Case cases[] = {{"200", "1000"}, {"50", "50"}, {"1", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.coil) + " " + c.capacitors);
+        ResponseWindow window(u',');
+        window.SetCase(StartPi());
+        window.show();
+        Type(Field(window, "Dobroć własna cewki"), c.coil);
+        Type(Field(window, "Dobroć kondensatorów"), c.capacitors);
+        const QTableWidget* summary = window.SummaryTable(0);
+        // the load takes the source's available power less the reflection
+        // and less what the parts dissipate
+        const double efficiency =
+            Read(Summary(summary, QStringLiteral("Sprawność (Q cewki %1, kondensatorów %2)")
+                                      .arg(c.coil, c.capacitors)));
+        const double expected =
+            10 * std::log10(efficiency / 100) - Read(Summary(summary, "Straty niedopasowania"));
+        EXPECT_NEAR(Read(Summary(summary, "Transmisja przy f")), expected, 0.03);
+        // the curve of the window's values at f says the same
+        const PlotCurve& curve = window.ShownPlot().curves[0];
+        const std::size_t near = static_cast<std::size_t>(
+            std::lower_bound(curve.f.begin(), curve.f.end(), 3.8e6) - curve.f.begin());
+        EXPECT_NEAR(curve.gainDb[near], expected, 0.2);
+        // and the lossless one stays beside it, faint
+        const PlotCurve& lossless = window.ShownPlot().curves.back();
+        EXPECT_EQ(lossless.name, "Wartości okna, bez strat");
+        EXPECT_TRUE(lossless.faint);
+    }
+}
+
 TEST(ResponseWindowLimit, RowOfTheNetworksFrequencyAndPeakPower)
 {
     struct Case {
@@ -350,7 +397,8 @@ TEST(ResponseWindowBands, EdgesBeyondTheSearchedRangeAreWords)
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
 {
     const PlotData& plot = window.ShownPlot();
-    ASSERT_EQ(plot.curves.size(), 4u);
+    // four networks and the first without losses
+    ASSERT_EQ(plot.curves.size(), 5u);
     const PlotCurve& first = plot.curves[0];
     EXPECT_EQ(first.name, "Wartości okna");
     EXPECT_DOUBLE_EQ(first.f.front(), 0.95e6);
@@ -362,7 +410,7 @@ TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
     EXPECT_EQ(window.ShownPlot().markers.size(), 2u);
     // hovering tells the values under the pointer
     EXPECT_EQ(window.HoverText(7.6).section(QStringLiteral("; "), 0, 1),
-              "f = 7,600 MHz; Wartości okna: −25,5 dB, WFS 1433,64");
+              "f = 7,600 MHz; Wartości okna: −25,6 dB, WFS 862,93");
 }
 
 TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
