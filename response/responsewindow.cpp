@@ -204,6 +204,12 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    header_ = new QLabel(this);
+    header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    header_->setWordWrap(true);
+    QFont bold = header_->font();
+    bold.setBold(true);
+    header_->setFont(bold);
     note_ = new QLabel(this);
     note_->setWordWrap(true);
 
@@ -228,6 +234,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TablesText()); });
     auto* buttons = new QHBoxLayout;
+    exports_ = {png, pdf, csv, copy};
     buttons->addWidget(png);
     buttons->addWidget(pdf);
     buttons->addWidget(csv);
@@ -246,6 +253,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     splitter->setStretchFactor(1, 2);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header_);
     layout->addLayout(inputs);
     layout->addWidget(splitter, 1);
     layout->addWidget(status_);
@@ -285,6 +293,14 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
     case_ = networkCase;
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
+    // where the network comes from, and what it is
+    setWindowTitle(tank ? tr("Charakterystyka sieci — dopasowanie LC")
+                        : tr("Charakterystyka sieci — L/PI"));
+    header_->setText(HeaderText());
+    status_->clear();
+    for (QPushButton* button : exports_) {
+        button->setEnabled(true);
+    }
     // the tank's losses are its own Qo, the coil's, as the LC matching window gives it
     coilQ_->setEnabled(!tank);
     capacitorQ_->setEnabled(!tank);
@@ -292,6 +308,50 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
                             : QString());
     const double fMHz = case_.f / 1e6;
     SetRange(fMHz / 4, fMHz * 5);
+}
+
+void ResponseWindow::ClearCase(const QString& reason)
+{
+    // nothing of the old network stays
+    case_ = NetworkCase{};
+    designs_.clear();
+    sweeps_.clear();
+    sweepF_.clear();
+    RemovePages();
+    comparison_->setRowCount(0);
+    tabs_->addTab(comparison_, tr("Porównanie"));
+    header_->clear();
+    note_->clear();
+    plot_ = PlotData{};
+    view_->Clear(reason);
+    status_->setText(reason);
+    for (QPushButton* button : exports_) {
+        button->setEnabled(false);
+    }
+}
+
+QString ResponseWindow::HeaderText() const
+{
+    const QString f = Number(case_.f / 1e6, 3);
+    switch (case_.kind) {
+    case NetworkCase::Kind::Pi:
+        return tr("Sieć PI, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4")
+            .arg(f, Compact(case_.Ri), Compact(case_.Ro), Compact(case_.loadedQ));
+    case NetworkCase::Kind::L:
+        return tr("Sieć L (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω")
+            .arg(case_.l.filter == LFilter::LowPass ? tr("dolnoprzepustowa") : tr("górnoprzepustowa"),
+                 f, Compact(case_.Ri), Compact(case_.Ro));
+    case NetworkCase::Kind::Tank: {
+        QString text = tr("Dopasowanie LC, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4")
+                           .arg(f, Compact(case_.tank.Rg), Compact(case_.tank.Rl),
+                                Compact(case_.tank.Qo));
+        if (case_.tank.Cg > 0) {
+            text += tr(", Cg = %1 pF").arg(Compact(case_.tank.Cg * 1e12));
+        }
+        return text;
+    }
+    }
+    return QString();
 }
 
 void ResponseWindow::SetPower(double watts)
@@ -432,6 +492,12 @@ QString ResponseWindow::Edges(double low, double high, bool lowBeyond, bool high
 
 QString ResponseWindow::Compact(double value) const
 {
+    if (std::isinf(value)) {
+        return QStringLiteral("∞");  // a lossless part's Q
+    }
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
     QString text = QString::number(value, 'g', 7);
     text.replace(QLatin1Char('.'), QChar(separator_));
     return text;
@@ -549,16 +615,7 @@ void ResponseWindow::FillPlot()
 void ResponseWindow::FillTables()
 {
     const int current = tabs_->currentIndex();
-    // the pages of the last networks go; the comparison table stays
-    while (tabs_->count() > 0) {
-        QWidget* page = tabs_->widget(0);
-        tabs_->removeTab(0);
-        if (page != comparison_) {
-            delete page;
-        }
-    }
-    elementTables_.clear();
-    summaryTables_.clear();
+    RemovePages();
     const double watts = power_->value();
     const double limit = HarmonicLimitDb(watts, case_.f);
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
@@ -729,6 +786,20 @@ void ResponseWindow::FillTables()
     if (current >= 0 && current < tabs_->count()) {
         tabs_->setCurrentIndex(current);
     }
+}
+
+void ResponseWindow::RemovePages()
+{
+    // the pages of the last networks go; the comparison table stays
+    while (tabs_->count() > 0) {
+        QWidget* page = tabs_->widget(0);
+        tabs_->removeTab(0);
+        if (page != comparison_) {
+            delete page;
+        }
+    }
+    elementTables_.clear();
+    summaryTables_.clear();
 }
 
 QTableWidget* ResponseWindow::ElementTable(int design) const

@@ -16,6 +16,7 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
@@ -29,7 +30,7 @@ public:
 
     QWidget* Window() override { return this; }
     void SetCase(const NetworkCase& networkCase) override;
-    void ClearCase(const QString& /*reason*/) override { hide(); }
+    void ClearCase(const QString& reason) override;
 
     // One network analysed: the window's values, an alternative, or a scheme.
     struct Design {
@@ -72,6 +73,8 @@ private:
     const Design* Reference() const;
     QString Compact(double value) const;  // as few digits as the value needs
     QString LimitRowText() const;
+    QString HeaderText() const;
+    void RemovePages();
     QString Edges(double low, double high, bool lowBeyond, bool highBeyond) const;  // the first that can be built
 
     char16_t separator_;
@@ -87,6 +90,8 @@ private:
     QDoubleSpinBox* to_;
     QLabel* qLabel_;
     QLabel* note_;
+    QLabel* header_;  // which network is shown
+    std::vector<QPushButton*> exports_;
     ResponsePlot* view_;
     PlotData plot_;
     QLabel* status_;

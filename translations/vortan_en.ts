@@ -470,11 +470,43 @@
     </message>
     <message>
         <source>Straty obwodu z jego dobroci własnej Qo (dobroć cewki); moc w obciążeniu Rl; cienka krzywa: pierwszy schemat bez strat.</source>
-        <translation>Tank losses from its own Qo (the coil's Q); power in the load Rl; thin curve: the first scheme without losses.</translation>
+        <translation>Tank losses from its own Qo (the coil&apos;s Q); power in the load Rl; thin curve: the first scheme without losses.</translation>
     </message>
     <message>
         <source>%1, bez strat</source>
         <translation>%1, lossless</translation>
+    </message>
+    <message>
+        <source>Charakterystyka sieci — dopasowanie LC</source>
+        <translation>Network response — LC matching</translation>
+    </message>
+    <message>
+        <source>Charakterystyka sieci — L/PI</source>
+        <translation>Network response — L/PI</translation>
+    </message>
+    <message>
+        <source>Sieć PI, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4</source>
+        <translation>PI network, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4</translation>
+    </message>
+    <message>
+        <source>Sieć L (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω</source>
+        <translation>L network (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω</translation>
+    </message>
+    <message>
+        <source>dolnoprzepustowa</source>
+        <translation>low pass</translation>
+    </message>
+    <message>
+        <source>górnoprzepustowa</source>
+        <translation>high pass</translation>
+    </message>
+    <message>
+        <source>Dopasowanie LC, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4</source>
+        <translation>LC matching, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4</translation>
+    </message>
+    <message>
+        <source>, Cg = %1 pF</source>
+        <translation>, Cg = %1 pF</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,23 @@ NetworkCase StartPi()
     return c;
 }
 
+// The LC matching window's start values after "Oblicz".
+NetworkCase StartTank()
+{
+    NetworkCase c;
+    c.kind = NetworkCase::Kind::Tank;
+    c.f = 3.65e6;
+    c.tank = {18000, 1.7e-12, 50, 100};
+    c.L1 = 35.3204e-6;
+    c.C1 = 6.23358e-12;
+    c.C2 = 46.0281e-12;
+    c.C3 = 53.7704e-12;
+    c.C4 = 533.713e-12;
+    c.dividerSolved = true;
+    c.wantedBandwidth = 0.365e6;
+    return c;
+}
+
 // A table's cell text by row and column header.
 QString Cell(const QTableWidget* table, const QString& row, const QString& column)
 {
@@ -158,7 +175,6 @@ protected:
 TEST_F(ResponseWindowTest, StartValuesAfterPi)
 {
     ASSERT_EQ(window.Designs().size(), 4u);
-    EXPECT_EQ(window.windowTitle(), "Charakterystyka sieci");
 
     const QTableWidget* parts = window.ElementTable(0);
     EXPECT_EQ(parts->accessibleName(), "Elementy: Wartości okna");
@@ -292,6 +308,48 @@ double Read(QString text)
     text.replace(QChar(0x2212), '-').replace(',', '.');
     static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?"));
     return number.match(text).captured(0).toDouble();
+}
+
+TEST(ResponseWindowHeader, SaysWhichNetworkAndClearsWithIt)
+{
+    NetworkCase l = StartPi();
+    l.kind = NetworkCase::Kind::L;
+    l.l = {LFilter::LowPass, false, 3.14e-6, 838e-12};
+    NetworkCase tank = StartTank();
+    struct Case {
+        NetworkCase network;
+        const char* title;
+        const char* header;
+    };
+    const Case cases[] = {
+        {StartPi(), "Charakterystyka sieci — L/PI",
+         "Sieć PI, f = 3,800 MHz, Ri = 50 Ω → Ro = 200 Ω, Q = 6"},
+        {l, "Charakterystyka sieci — L/PI",
+         "Sieć L (dolnoprzepustowa), f = 3,800 MHz, Ri = 50 Ω → Ro = 200 Ω"},
+        {tank, "Charakterystyka sieci — dopasowanie LC",
+         "Dopasowanie LC, f = 3,650 MHz, Rg = 18000 Ω → Rl = 50 Ω, Qo = 100, Cg = 1,7 pF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        ResponseWindow window(u',');
+        window.SetCase(c.network);
+        window.show();
+        EXPECT_EQ(window.windowTitle(), c.title);
+        EXPECT_TRUE(VisibleTexts(window).contains(c.header));
+
+        // after "Reset" nothing of the old network stays, and the reason shows
+        window.ClearCase("Brak sieci do pokazania.");
+        EXPECT_TRUE(window.isVisible());
+        const QStringList texts = VisibleTexts(window);
+        EXPECT_TRUE(texts.contains("Brak sieci do pokazania."));
+        EXPECT_FALSE(texts.contains(c.header));
+        EXPECT_EQ(texts.filter(QRegularExpression(" (pF|uH|MHz|dB|dBc|Ω)\\b")), QStringList());
+        EXPECT_TRUE(window.ShownPlot().curves.empty());
+        EXPECT_TRUE(window.Designs().empty());
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+        }
+    }
 }
 
 TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
@@ -464,23 +522,6 @@ TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
     parts->setCurrentCell(1, 5);
     QTest::keyClick(parts, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2,92");
-}
-
-// The LC matching window's start values after "Oblicz".
-NetworkCase StartTank()
-{
-    NetworkCase c;
-    c.kind = NetworkCase::Kind::Tank;
-    c.f = 3.65e6;
-    c.tank = {18000, 1.7e-12, 50, 100};
-    c.L1 = 35.3204e-6;
-    c.C1 = 6.23358e-12;
-    c.C2 = 46.0281e-12;
-    c.C3 = 53.7704e-12;
-    c.C4 = 533.713e-12;
-    c.dividerSolved = true;
-    c.wantedBandwidth = 0.365e6;
-    return c;
 }
 
 // Every text a tab page shows in labels.
