@@ -503,6 +503,12 @@ QString ResponseWindow::Compact(double value) const
     return text;
 }
 
+QString ResponseWindow::Swr(double swr) const
+{
+    // beyond 100 the figure says nothing more than a total mismatch
+    return swr > 100 || !std::isfinite(swr) ? tr("> 100") : Number(swr, 2);
+}
+
 QString ResponseWindow::LimitRowText() const
 {
     return HarmonicLimitRow(case_.f) == LimitRow::AmateurBelow30MHz
@@ -689,7 +695,7 @@ void ResponseWindow::FillTables()
         rows.emplace_back(tr("Impedancja wejściowa przy f"),
                           Number(at.Zin.real(), 2) + sign + Number(std::abs(at.Zin.imag()), 2) + tr(" Ω"));
         rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.lossy.source, 0)),
-                          Number(at.swr, 2));
+                          Swr(at.swr));
         rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.lossy.source), 2) + tr(" dB"));
         rows.emplace_back(tr("Transmisja przy f"), minus(Number(at.gainDb, 2)) + tr(" dB"));
         if (!tank) {
@@ -776,7 +782,7 @@ void ResponseWindow::FillTables()
         tabs_->addTab(page, design.name);
 
         comparison_->setItem(row, 1, item(values.join(QStringLiteral(", "))));
-        comparison_->setItem(row, 2, item(Number(at.swr, 2)));
+        comparison_->setItem(row, 2, item(Swr(at.swr)));
         comparison_->setItem(row, 3, item(tank ? QString() : Harmonic(design, 2)));
         comparison_->setItem(row, 4, item(tank ? QString() : Harmonic(design, 3)));
         const double margin = limit + (Analyse(design.lossy, 2 * case_.f).gainDb - at.gainDb);
@@ -823,7 +829,7 @@ QString ResponseWindow::HoverText(double fMHz) const
         const Response r = Analyse(d.lossy, fMHz * 1e6);
         parts << tr("%1: %2 dB, WFS %3")
                      .arg(d.name, Number(r.gainDb, 1).replace(QLatin1Char('-'), QChar(0x2212)),
-                          Number(r.swr, 2));
+                          Swr(r.swr));
     }
     return parts.join(QStringLiteral("; "));
 }

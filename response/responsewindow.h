@@ -73,6 +73,7 @@ private:
     const Design* Reference() const;
     QString Compact(double value) const;  // as few digits as the value needs
     QString LimitRowText() const;
+    QString Swr(double swr) const;
     QString HeaderText() const;
     void RemovePages();
     QString Edges(double low, double high, bool lowBeyond, bool highBeyond) const;  // the first that can be built

@@ -508,6 +508,10 @@
         <source>, Cg = %1 pF</source>
         <translation>, Cg = %1 pF</translation>
     </message>
+    <message>
+        <source>&gt; 100</source>
+        <translation>&gt; 100</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

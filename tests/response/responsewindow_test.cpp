@@ -466,9 +466,19 @@ TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
     // a narrower range keeps the markers that fall inside it
     window.SetRange(3, 10);
     EXPECT_EQ(window.ShownPlot().markers.size(), 2u);
-    // hovering tells the values under the pointer
-    EXPECT_EQ(window.HoverText(7.6).section(QStringLiteral("; "), 0, 1),
-              "f = 7,600 MHz; Wartości okna: −25,6 dB, WFS 862,93");
+    // hovering tells the values of the networks shown under the pointer, an
+    // SWR beyond 100 as such
+    struct Hover {
+        double fMHz;
+        const char* text;
+    };
+    const Hover hovers[] = {
+        {3.8, "f = 3,800 MHz; Wartości okna: −0,7 dB, WFS 2,09; Dopasowanie dokładne: "},
+        {7.6, "f = 7,600 MHz; Wartości okna: −25,6 dB, WFS > 100; Dopasowanie dokładne: "},
+    };
+    for (const Hover& h : hovers) {
+        EXPECT_TRUE(window.HoverText(h.fMHz).startsWith(h.text)) << window.HoverText(h.fMHz).toStdString();
+    }
 }
 
 TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
