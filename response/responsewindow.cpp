@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -68,6 +70,7 @@ private:
     std::function<void()> copy_;
 };
 
+constexpr QSize kPreferredSize(1000, 900);
 constexpr double kLowestMHz = 0.001;
 constexpr double kHighestMHz = 10000;
 constexpr double kRangeStepMHz = 0.001;  // the fields' last decimal
@@ -162,7 +165,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPixelSize(12);
     setFont(face);
-    resize(1000, 900);
+    resize(kPreferredSize);
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
     // the least power shows as itself at one decimal, never as 0
@@ -178,31 +181,33 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     to_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 10, locale, separator);
     to_->setAccessibleName(tr("Do [MHz]"));
 
-    auto* inputs = new QHBoxLayout;
-    const auto add = [&](const QString& text, QWidget* field) {
+    // two rows, so that a narrow screen holds them
+    auto* inputs = new QGridLayout;
+    const auto add = [&](const QString& text, QWidget* field, int row, int column) {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        inputs->addWidget(label);
-        inputs->addWidget(field);
+        inputs->addWidget(label, row, column);
+        inputs->addWidget(field, row, column + 1);
         return label;
     };
-    add(tr("&Moc:"), power_);
+    add(tr("&Moc:"), power_, 0, 0);
     // the harmonic limit is reckoned from the peak envelope power
     auto* pep = new QLabel(tr("moc szczytowa PEP"), this);
     pep->setToolTip(tr("Granica harmonicznych liczona jest od mocy szczytowej obwiedni (PEP)."));
-    inputs->addWidget(pep);
-    qLabel_ = add(tr("Q &cewki:"), coilQ_);
-    add(tr("Q k&ondensatorów:"), capacitorQ_);
-    add(tr("&Od [MHz]:"), from_);
-    add(tr("&Do [MHz]:"), to_);
-    inputs->addStretch();
+    inputs->addWidget(pep, 0, 2);
+    qLabel_ = add(tr("Q &cewki:"), coilQ_, 0, 3);
+    add(tr("Q k&ondensatorów:"), capacitorQ_, 0, 5);
+    add(tr("&Od [MHz]:"), from_, 1, 0);
+    add(tr("&Do [MHz]:"), to_, 1, 3);
+    inputs->setColumnStretch(7, 1);
 
     view_ = new ResponsePlot(this);
     view_->setAccessibleName(tr("Wykres transmisji i WFS"));
-    view_->setMinimumHeight(380);
+    view_->setMinimumHeight(180);
     view_->SetHoverText([this](double fHz) { return HoverText(fHz / 1e6); });
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setWordWrap(true);
 
     header_ = new QLabel(this);
     header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -251,6 +256,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header_);
@@ -308,6 +314,24 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
                             : QString());
     const double fMHz = case_.f / 1e6;
     SetRange(fMHz / 4, fMHz * 5);
+}
+
+void ResponseWindow::showEvent(QShowEvent* event)
+{
+    // the whole window on the screen it opens on, title bar included
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize room = available.size() - frame;
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+        QRect placed = frameGeometry();
+        placed.moveLeft(std::clamp(placed.left(), available.left(),
+                                   std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), available.top(),
+                                  std::max(available.top(), available.bottom() - placed.height() + 1)));
+        move(placed.topLeft());
+    }
+    QWidget::showEvent(event);
 }
 
 void ResponseWindow::ClearCase(const QString& reason)

@@ -60,6 +60,9 @@ public:
     // What the plot was last given to draw.
     const PlotData& ShownPlot() const { return plot_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Recalculate();
     void LinkRange();

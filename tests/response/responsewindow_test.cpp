@@ -352,6 +352,34 @@ TEST(ResponseWindowHeader, SaysWhichNetworkAndClearsWithIt)
     }
 }
 
+TEST(ResponseWindowSize, FitsTheScreenWithEveryControlOnIt)
+{
+    ResponseWindow window(u',');
+    window.SetCase(StartPi());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on "
+        << screen.width() << "x" << screen.height();
+    // a small laptop's screen holds it with room to spare
+    EXPECT_LT(window.minimumSizeHint().width(), 1000);
+    EXPECT_LT(window.minimumSizeHint().height(), 600);
+    EXPECT_LT(window.minimumWidth(), 1000);
+    EXPECT_LT(window.minimumHeight(), 600);
+    // the buttons, the status line and the figures lie inside the window
+    QList<QWidget*> parts;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        parts << button;
+    }
+    parts << window.SummaryTable(0);
+    for (const QWidget* part : parts) {
+        const QRect at(part->mapTo(&window, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(part->isVisible() && window.rect().contains(at))
+            << part->accessibleName().toStdString() << part->objectName().toStdString();
+    }
+}
+
 TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
 {
     struct Case {
