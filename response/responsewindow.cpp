@@ -20,7 +20,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -886,14 +885,27 @@ bool ResponseWindow::SavePdf(const QString& path) const
 
 bool ResponseWindow::SaveCsv(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        return false;
-    }
-    // a comma separator puts the columns apart with semicolons, as
-    // spreadsheets set to that separator expect
+    // RFC 4180: a field holding the column separator, a quote or a line
+    // break goes in quotes, its quotes doubled; lines end in CR LF. A comma
+    // separator puts the columns apart with semicolons, as spreadsheets set
+    // to that separator expect.
     const QChar columns = separator_ == u',' ? QLatin1Char(';') : QLatin1Char(',');
-    QTextStream out(&file);
+    const auto line = [columns](const QStringList& fields) {
+        QStringList quoted;
+        for (QString field : fields) {
+            if (field.contains(columns) || field.contains(QLatin1Char('"')) ||
+                field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+                field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                field = QLatin1Char('"') + field + QLatin1Char('"');
+            }
+            quoted << field;
+        }
+        return quoted.join(columns) + QStringLiteral("\r\n");
+    };
+    // a value that is not finite is an empty field, never "inf"
+    const auto number = [this](double value, int decimals) {
+        return std::isfinite(value) ? Number(value, decimals) : QString();
+    };
     QStringList header{tr("f [MHz]")};
     for (const Design& d : designs_) {
         if (!d.Buildable()) {
@@ -902,20 +914,26 @@ bool ResponseWindow::SaveCsv(const QString& path) const
         header << d.name + tr(" [dB]") << d.name + tr(" WFS") << d.name + tr(" Re Zwe [Ω]")
                << d.name + tr(" Im Zwe [Ω]");
     }
-    out << header.join(columns) << '\n';
+    QString text = line(header);
     for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-        QStringList row{Number(sweepF_[i] / 1e6, 6)};
+        QStringList row{number(sweepF_[i] / 1e6, 6)};
         for (std::size_t d = 0; d < designs_.size(); ++d) {
             if (!designs_[d].Buildable()) {
                 continue;
             }
             const Response& r = sweeps_[d][i];
-            row << Number(r.gainDb, 4) << Number(r.swr, 4) << Number(r.Zin.real(), 4)
-                << Number(r.Zin.imag(), 4);
+            row << number(r.gainDb, 4) << number(r.swr, 4) << number(r.Zin.real(), 4)
+                << number(r.Zin.imag(), 4);
         }
-        out << row.join(columns) << '\n';
+        text += line(row);
     }
-    return out.status() == QTextStream::Ok;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    // UTF-8 with its byte order mark, by which spreadsheets know Polish letters
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix,

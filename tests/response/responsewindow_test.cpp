@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,89 @@ TEST(ResponseWindowSize, FitsTheScreenWithEveryControlOnIt)
     }
 }
 
+// The lines of a CSV file as RFC 4180 reads them: fields apart by
+// `columns`, quoted fields with doubled quotes, lines ending in CR LF.
+std::vector<QStringList> ReadCsv(const QString& text, QChar columns)
+{
+    std::vector<QStringList> lines(1);
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == columns) {
+            lines.back() << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            lines.back() << field;
+            field.clear();
+            lines.emplace_back();
+            ++i;
+        } else {
+            EXPECT_NE(c, '\n') << "a bare line feed in line " << lines.size();
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.isEmpty() && lines.back().isEmpty()) << "the last line does not end in CR LF";
+    lines.pop_back();
+    return lines;
+}
+
+TEST(ResponseWindowCsv, ReadsBackWithEveryLineAlikeInEitherLanguage)
+{
+    struct Case {
+        char16_t separator;
+        bool english;
+        QChar columns;
+        const char* header;     // the E12 variant's first column as read back
+        const char* firstRow;   // its first field
+    };
+    const Case cases[] = {
+        {u',', false, ';', "Wartości okna, E12 [dB]", "0,950000"},
+        {u'.', false, ',', "Wartości okna, E12 [dB]", "0.950000"},
+        {u',', true, ';', "Window's values, E12 [dB]", "0,950000"},
+        {u'.', true, ',', "Window's values, E12 [dB]", "0.950000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english ? "English " : "Polish ") + char(c.separator));
+        QTranslator english;
+        if (c.english) {
+            ASSERT_TRUE(english.load(":/i18n/vortan_en.qm"));
+            QCoreApplication::installTranslator(&english);
+        }
+        ResponseWindow window(c.separator);
+        window.SetCase(StartPi());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sweep.csv");
+        ASSERT_TRUE(window.SaveCsv(path));
+        QCoreApplication::removeTranslator(&english);
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        const std::vector<QStringList> lines = ReadCsv(QString::fromUtf8(bytes.mid(3)), c.columns);
+        ASSERT_EQ(lines.size(), 601u);
+        // f and four figures of each of the four networks in every line
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines[i].size(), 17) << "line " << i + 1;
+        }
+        EXPECT_EQ(lines[0][0], "f [MHz]");
+        EXPECT_EQ(lines[0][9], c.header);
+        EXPECT_EQ(lines[1][0], c.firstRow);
+    }
+}
+
 TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
 {
     struct Case {
@@ -528,12 +612,6 @@ TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
     ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF-"));
 
-    QFile csvFile(csv);
-    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(csvFile.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 601);
-    EXPECT_TRUE(lines[0].startsWith("f [MHz];Wartości okna [dB];Wartości okna WFS;"));
-    EXPECT_TRUE(lines[1].startsWith("0,950000;"));
 
     // the tables as text on the clipboard
     auto* copy = window.findChild<QPushButton*>();
