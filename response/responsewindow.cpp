@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -227,13 +230,13 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     auto* csv = new QPushButton(tr("Przebieg &CSV..."), this);
     auto* copy = new QPushButton(tr("&Kopiuj tabele"), this);
     connect(png, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"), &ResponseWindow::SavePng);
+        ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"));
     });
     connect(pdf, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"), &ResponseWindow::SavePdf);
+        ExportWithDialog(tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
     });
     connect(csv, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"), &ResponseWindow::SaveCsv);
+        ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"));
     });
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TablesText()); });
@@ -936,8 +939,7 @@ bool ResponseWindow::SaveCsv(const QString& path) const
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
-void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix,
-                                      bool (ResponseWindow::*save)(const QString&) const)
+void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix)
 {
     QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), filter);
     if (path.isEmpty()) {
@@ -946,9 +948,27 @@ void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suff
     if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) {
         path += QLatin1Char('.') + suffix;
     }
-    if (!(this->*save)(path)) {
-        status_->setText(tr("Nie udało się zapisać pliku %1.").arg(path));
+    Export(path);
+}
+
+bool ResponseWindow::Export(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool saved = false;
+    if (suffix == QLatin1String("png")) {
+        saved = SavePng(path);
+    } else if (suffix == QLatin1String("pdf")) {
+        saved = SavePdf(path);
+    } else {
+        saved = SaveCsv(path);
     }
+    if (!saved) {
+        // a file that was not written is worth more than a line at the bottom
+        const QString text = tr("Nie udało się zapisać pliku %1.").arg(QDir::toNativeSeparators(path));
+        status_->setText(text);
+        QMessageBox::warning(this, windowTitle(), text);
+    }
+    return saved;
 }
 
 }  // namespace vortan

@@ -49,6 +49,9 @@ public:
     bool SavePng(const QString& path) const;
     bool SavePdf(const QString& path) const;
     bool SaveCsv(const QString& path) const;
+    // Saves by the file's suffix (png, pdf, else csv), as the buttons do
+    // after their dialog; a failure is shown in a message box.
+    bool Export(const QString& path);
     QString TablesText() const;
     // The text under the pointer at a frequency, as hovering shows it.
     QString HoverText(double fMHz) const;
@@ -69,8 +72,7 @@ private:
     void BuildDesigns();
     void FillPlot();
     void FillTables();
-    void ExportWithDialog(const QString& filter, const QString& suffix,
-                          bool (ResponseWindow::*save)(const QString&) const);
+    void ExportWithDialog(const QString& filter, const QString& suffix);
     QString Number(double value, int decimals) const;
     QString Harmonic(const Design& design, int k) const;
     const Design* Reference() const;

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -624,6 +626,25 @@ TEST_F(ResponseWindowTest, ExportsPlotSweepAndTables)
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.contains("C2\t838,1 pF\t49,97\t141,4\t200,0\t2,83\t400"));
     EXPECT_TRUE(text.contains("WFS (SWR) względem źródła 50 Ω\t2,09"));
+}
+
+TEST_F(ResponseWindowTest, FailedExportSaysSoInAMessageBox)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"plot.png", "plot.pdf", "sweep.csv"}) {
+        SCOPED_TRACE(name);
+        // a folder that is not there
+        const QString path = dir.filePath(QStringLiteral("missing/%1").arg(name));
+        QString said;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(window.Export(path));
+        EXPECT_EQ(said, QStringLiteral("Nie udało się zapisać pliku %1.").arg(path));
+    }
 }
 
 TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
