@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QKeyEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -207,6 +210,18 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     view_->setAccessibleName(tr("Wykres transmisji i WFS"));
     view_->setMinimumHeight(180);
     view_->SetHoverText([this](double fHz) { return HoverText(fHz / 1e6); });
+    view_->setFocusPolicy(Qt::StrongFocus);
+    // zoomed or panned: the fields say the range shown, the curves cover it
+    connect(view_, &ResponsePlot::ViewChanged, this, [this](double fromHz, double toHz) {
+        if (updating_ || !(case_.f > 0)) {
+            return;
+        }
+        SetRangeFields(fromHz / 1e6, toHz / 1e6);
+        Recalculate(true);
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setWordWrap(true);
@@ -221,6 +236,11 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     note_->setWordWrap(true);
 
     tabs_ = new QTabWidget(this);
+    // only the tab bar takes the focus, in its place in the chain: the tab
+    // widget, whose focus proxy it is, would come round again after the buttons
+    tabs_->setFocusProxy(nullptr);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->tabBar()->setFocusPolicy(Qt::TabFocus);
     comparison_ = Table(this, {tr("Wariant"), tr("Elementy"), tr("WFS przy f"), tr("A(2f) [dBc]"),
                                tr("A(3f) [dBc]"), tr("Zapas 2f wobec granicy [dB]")},
                         tr("Porównanie wariantów"));
@@ -268,10 +288,12 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     layout->addLayout(buttons);
 
     for (QDoubleSpinBox* box : {power_, coilQ_, capacitorQ_, from_, to_}) {
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+        // new figures keep the plot's view; a new range shows all of it
+        const bool range = box == from_ || box == to_;
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, range] {
             if (!updating_) {
                 LinkRange();
-                Recalculate();
+                Recalculate(!range);
             }
         });
         // a text that is not a number in range is refused where it can be seen
@@ -291,6 +313,10 @@ QString ResponseWindow::Number(double value, int decimals) const
         return QStringLiteral("—");
     }
     QString text = QString::number(value, 'f', decimals);
+    // a value that rounds to zero has no sign
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+        text.remove(0, 1);
+    }
     if (separator_ != u'.') {
         text.replace(QLatin1Char('.'), QChar(separator_));
     }
@@ -314,8 +340,15 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
     capacitorQ_->setEnabled(!tank);
     coilQ_->setToolTip(tank ? tr("Obwód liczony z dobrocią własną Qo z okna dopasowania LC.")
                             : QString());
-    const double fMHz = case_.f / 1e6;
-    SetRange(fMHz / 4, fMHz * 5);
+    // a range the user set stays while the frequency does; a new one starts
+    // at f/4 ... 5f
+    if (case_.f != rangeF_) {
+        rangeF_ = case_.f;
+        const double fMHz = case_.f / 1e6;
+        SetRange(fMHz / 4, fMHz * 5);
+    } else {
+        Recalculate(true);
+    }
 }
 
 void ResponseWindow::showEvent(QShowEvent* event)
@@ -346,6 +379,7 @@ void ResponseWindow::ClearCase(const QString& reason)
     RemovePages();
     comparison_->setRowCount(0);
     tabs_->addTab(comparison_, tr("Porównanie"));
+    SetTabOrder();
     header_->clear();
     note_->clear();
     plot_ = PlotData{};
@@ -387,6 +421,13 @@ void ResponseWindow::SetPower(double watts)
 
 void ResponseWindow::SetRange(double fromMHz, double toMHz)
 {
+    SetRangeFields(fromMHz, toMHz);
+    Recalculate(false);
+}
+
+void ResponseWindow::SetRangeFields(double fromMHz, double toMHz)
+{
+    fromMHz = std::clamp(fromMHz, kLowestMHz, kHighestMHz - kRangeStepMHz);
     updating_ = true;
     from_->setRange(kLowestMHz, kHighestMHz - kRangeStepMHz);
     to_->setRange(kLowestMHz + kRangeStepMHz, kHighestMHz);
@@ -394,7 +435,6 @@ void ResponseWindow::SetRange(double fromMHz, double toMHz)
     to_->setValue(std::max(toMHz, from_->value() + kRangeStepMHz));
     LinkRange();
     updating_ = false;
-    Recalculate();
 }
 
 void ResponseWindow::LinkRange()
@@ -559,7 +599,7 @@ QString ResponseWindow::Harmonic(const Design& design, int k) const
     return Number(dBc, 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-void ResponseWindow::Recalculate()
+void ResponseWindow::Recalculate(bool keepView)
 {
     if (!(case_.f > 0)) {
         return;
@@ -572,11 +612,11 @@ void ResponseWindow::Recalculate()
     for (const Design& d : designs_) {
         sweeps_.push_back(d.Buildable() ? Sweep(d.lossy, sweepF_) : std::vector<Response>{});
     }
-    FillPlot();
+    FillPlot(keepView);
     FillTables();
 }
 
-void ResponseWindow::FillPlot()
+void ResponseWindow::FillPlot(bool keepView)
 {
     PlotData data;
     data.fromHz = sweepF_.front();
@@ -641,7 +681,7 @@ void ResponseWindow::FillPlot()
         }
     }
     plot_ = data;
-    view_->SetData(plot_, false);
+    view_->SetData(plot_, keepView);
 }
 
 void ResponseWindow::FillTables()
@@ -817,6 +857,27 @@ void ResponseWindow::FillTables()
     tabs_->addTab(comparison_, tr("Porównanie"));
     if (current >= 0 && current < tabs_->count()) {
         tabs_->setCurrentIndex(current);
+    }
+    SetTabOrder();
+}
+
+void ResponseWindow::SetTabOrder()
+{
+    // top to bottom: the fields, the plot, the tabs and their tables, the
+    // buttons (the pages are made after the buttons)
+    // (the tab bar itself: the tab widget, whose focus proxy it is, would
+    // break the chain in two, and it is not focusable on its own)
+    std::vector<QWidget*> chain{power_, coilQ_, capacitorQ_, from_, to_, view_, tabs_->tabBar()};
+    for (std::size_t d = 0; d < elementTables_.size(); ++d) {
+        if (elementTables_[d] != nullptr) {
+            chain.push_back(elementTables_[d]);
+            chain.push_back(summaryTables_[d]);
+        }
+    }
+    chain.push_back(comparison_);
+    chain.insert(chain.end(), exports_.begin(), exports_.end());
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
     }
 }
 

@@ -67,10 +67,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Recalculate();
+    void Recalculate(bool keepView);
+    void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
+    void SetTabOrder();
     void LinkRange();
     void BuildDesigns();
-    void FillPlot();
+    void FillPlot(bool keepView);
     void FillTables();
     void ExportWithDialog(const QString& filter, const QString& suffix);
     QString Number(double value, int decimals) const;
@@ -106,6 +108,7 @@ private:
     std::vector<QTableWidget*> elementTables_;
     std::vector<QTableWidget*> summaryTables_;
     bool updating_ = false;
+    double rangeF_ = 0;  // the f the range fields were set for
 };
 
 }  // namespace vortan

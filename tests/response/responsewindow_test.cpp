@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -645,6 +646,66 @@ TEST_F(ResponseWindowTest, FailedExportSaysSoInAMessageBox)
         EXPECT_FALSE(window.Export(path));
         EXPECT_EQ(said, QStringLiteral("Nie udało się zapisać pliku %1.").arg(path));
     }
+}
+
+TEST_F(ResponseWindowTest, KeysRunTopToBottomAndEscapeCloses)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Field(window, "Moc w obciążeniu [W]")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 16; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        // the spin boxes' line edits and the tab bar by their owners
+        QWidget* named = at;
+        while (named->accessibleName().isEmpty() && named->parentWidget() != &window &&
+               !qobject_cast<QTabBar*>(named)) {
+            named = named->parentWidget();
+        }
+        order << (qobject_cast<QTabBar*>(named) ? QStringLiteral("tabs")
+                  : qobject_cast<QPushButton*>(named) ? static_cast<QPushButton*>(named)->text()
+                                                       : named->accessibleName());
+        QTest::keyClick(at, Qt::Key_Tab);
+    }
+    const QStringList expected{"Moc w obciążeniu [W]", "Dobroć własna cewki", "Dobroć kondensatorów",
+                               "Od [MHz]", "Do [MHz]", "Wykres transmisji i WFS", "tabs",
+                               "Elementy: Wartości okna", "Podsumowanie: Wartości okna",
+                               "Wykres &PNG...", "Wykres P&DF...", "Przebieg &CSV...",
+                               "&Kopiuj tabele", "Moc w obciążeniu [W]"};
+    EXPECT_EQ(order.mid(0, expected.size()), expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ResponseWindowTest, RangeStaysUntilANewFrequency)
+{
+    window.SetRange(2, 8);
+    // the same network again, another power, another Q: the range stays
+    window.SetCase(StartPi());
+    window.SetPower(50);
+    Type(Field(window, "Dobroć własna cewki"), "150");
+    EXPECT_EQ(Field(window, "Od [MHz]")->cleanText(), "2,000");
+    EXPECT_EQ(Field(window, "Do [MHz]")->cleanText(), "8,000");
+    EXPECT_DOUBLE_EQ(window.ShownPlot().fromHz, 2e6);
+    EXPECT_DOUBLE_EQ(window.ShownPlot().toHz, 8e6);
+    // a new f: f/4 ... 5f
+    NetworkCase other = StartPi();
+    other.f = 7e6;
+    window.SetCase(other);
+    EXPECT_EQ(Field(window, "Od [MHz]")->cleanText(), "1,750");
+    EXPECT_EQ(Field(window, "Do [MHz]")->cleanText(), "35,000");
+}
+
+TEST_F(ResponseWindowTest, NoSignOnAValueThatRoundsToZero)
+{
+    // nearly lossless parts: the exact match loses a few thousandths of a dB
+    Type(Field(window, "Dobroć własna cewki"), "100000");
+    Type(Field(window, "Dobroć kondensatorów"), "1000000");
+    EXPECT_EQ(Summary(window.SummaryTable(1), "Transmisja przy f"), "0,00 dB");
+    static const QRegularExpression negativeZero(QStringLiteral("[−-]0(,0+)?(?![,0-9])"));
+    EXPECT_EQ(VisibleTexts(window).filter(negativeZero), QStringList());
 }
 
 TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
