@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <utility>
 #include <numbers>
+#include <optional>
 
 namespace vortan {
 
@@ -305,6 +307,7 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
         });
     }
     LinkRange();
+    Restore();
 }
 
 QString ResponseWindow::Number(double value, int decimals) const
@@ -614,6 +617,64 @@ void ResponseWindow::Recalculate(bool keepView)
     }
     FillPlot(keepView);
     FillTables();
+    Store();
+}
+
+namespace {
+
+// The program's own settings (organisation and application as it sets them).
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan"));
+}
+
+const QString kPowerKey = QStringLiteral("networkResponse/powerW");
+const QString kCoilQKey = QStringLiteral("networkResponse/coilQ");
+const QString kCapacitorQKey = QStringLiteral("networkResponse/capacitorQ");
+const QString kFromKey = QStringLiteral("networkResponse/fromMHz");
+const QString kToKey = QStringLiteral("networkResponse/toMHz");
+const QString kRangeFKey = QStringLiteral("networkResponse/rangeForHz");
+
+// A stored number, if it is one.
+std::optional<double> Stored(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const double value = settings.value(key).toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+void ResponseWindow::Store() const
+{
+    QSettings settings = Settings();
+    settings.setValue(kPowerKey, power_->value());
+    settings.setValue(kCoilQKey, coilQ_->value());
+    settings.setValue(kCapacitorQKey, capacitorQ_->value());
+    settings.setValue(kFromKey, from_->value());
+    settings.setValue(kToKey, to_->value());
+    settings.setValue(kRangeFKey, rangeF_);
+}
+
+void ResponseWindow::Restore()
+{
+    // what the last run left, each within its field's range
+    const QSettings settings = Settings();
+    updating_ = true;
+    for (const auto& [key, box] : {std::pair{kPowerKey, power_}, std::pair{kCoilQKey, coilQ_},
+                                   std::pair{kCapacitorQKey, capacitorQ_}}) {
+        if (const std::optional<double> value = Stored(settings, key)) {
+            box->setValue(*value);
+        }
+    }
+    updating_ = false;
+    const std::optional<double> from = Stored(settings, kFromKey);
+    const std::optional<double> to = Stored(settings, kToKey);
+    const std::optional<double> f = Stored(settings, kRangeFKey);
+    if (from && to && f && *from < *to && *f > 0) {
+        SetRangeFields(*from, *to);
+        rangeF_ = *f;
+    }
 }
 
 void ResponseWindow::FillPlot(bool keepView)

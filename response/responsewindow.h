@@ -70,6 +70,9 @@ private:
     void Recalculate(bool keepView);
     void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
     void SetTabOrder();
+    // Power, Q and range across runs.
+    void Store() const;
+    void Restore();
     void LinkRange();
     void BuildDesigns();
     void FillPlot(bool keepView);

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSettings>
 #include <QTest>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,6 +37,32 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace vortan {
 namespace {
+
+// The window keeps power, Q and range in the program's settings: the tests
+// keep theirs in a folder of their own, emptied before each test (and before
+// each window of a table of cases that changes them).
+QTemporaryDir& SettingsFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void ForgetSettings()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, SettingsFolder().path());
+    }
+    QSettings("Telmar", "Vortan").clear();
+}
+
+class FreshSettings final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override { ForgetSettings(); }
+};
+
+const bool freshSettings = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
+    return true;
+}();
 
 // The start values after "PI": 3,80 MHz, 50 -> 200 ohm, Q 6, and the window's
 // element values 1676,2 pF, 3,14 uH, 838,1 pF from its 6,28 conversions.
@@ -261,6 +288,7 @@ TEST(ResponseWindowInputs, BoundaryInputsShowNoInfinityNorNan)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ForgetSettings();
         ResponseWindow window(u',');
         window.SetCase(StartPi());
         window.show();
@@ -292,6 +320,7 @@ TEST(ResponseWindowInputs, TextThatIsNotTheNumberTypedIsRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        ForgetSettings();
         ResponseWindow window(u',');
         window.SetCase(StartPi());
         window.show();
@@ -467,6 +496,38 @@ TEST(ResponseWindowCsv, ReadsBackWithEveryLineAlikeInEitherLanguage)
     }
 }
 
+TEST(ResponseWindowSettings, PowerQAndRangeKeptForTheNextRun)
+{
+    {
+        ResponseWindow window(u',');
+        window.SetCase(StartPi());
+        Type(Field(window, "Moc w obciążeniu [W]"), "25");
+        Type(Field(window, "Dobroć własna cewki"), "150");
+        Type(Field(window, "Dobroć kondensatorów"), "800");
+        window.SetRange(2, 8);
+    }
+    ResponseWindow next(u',');
+    EXPECT_EQ(Field(next, "Moc w obciążeniu [W]")->cleanText(), "25,0");
+    EXPECT_EQ(Field(next, "Dobroć własna cewki")->cleanText(), "150");
+    EXPECT_EQ(Field(next, "Dobroć kondensatorów")->cleanText(), "800");
+    // the range for the same frequency; a new one starts afresh
+    next.SetCase(StartPi());
+    EXPECT_DOUBLE_EQ(next.ShownPlot().fromHz, 2e6);
+    EXPECT_DOUBLE_EQ(next.ShownPlot().toHz, 8e6);
+    NetworkCase other = StartPi();
+    other.f = 7e6;
+    ResponseWindow third(u',');
+    third.SetCase(other);
+    EXPECT_DOUBLE_EQ(third.ShownPlot().fromHz, 1.75e6);
+
+    // a stored value that is no number stays out, one beyond a field comes in at its limit
+    QSettings("Telmar", "Vortan").setValue("networkResponse/powerW", "1e999");
+    QSettings("Telmar", "Vortan").setValue("networkResponse/coilQ", -5);
+    ResponseWindow odd(u',');
+    EXPECT_EQ(Field(odd, "Moc w obciążeniu [W]")->cleanText(), "100,0");
+    EXPECT_EQ(Field(odd, "Dobroć własna cewki")->cleanText(), "1");
+}
+
 TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
 {
     struct Case {
@@ -476,6 +537,7 @@ TEST(ResponseWindowLosses, CurvesAndFiguresFollowTheQEntered)
     const Case cases[] = {{"200", "1000"}, {"50", "50"}, {"1", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.coil) + " " + c.capacitors);
+        ForgetSettings();
         ResponseWindow window(u',');
         window.SetCase(StartPi());
         window.show();
@@ -518,6 +580,7 @@ TEST(ResponseWindowLimit, RowOfTheNetworksFrequencyAndPeakPower)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
+        ForgetSettings();
         NetworkCase network = StartPi();
         // the same network scaled to the frequency
         const double scale = 3.8e6 / c.f;
