@@ -7,10 +7,7 @@
 
 namespace vortan {
 
-namespace {
-
-// The number a text is, as a double; empty when it is none or beyond a double.
-std::optional<double> Read(const QString& text, char16_t separator)
+std::optional<double> ReadNumber(const QString& text, char16_t separator)
 {
     const std::optional<Ext> parsed = ParseReal(text.toStdU16String(), separator);
     if (!parsed) {
@@ -23,8 +20,6 @@ std::optional<double> Read(const QString& text, char16_t separator)
         return std::nullopt;  // beyond a double's range
     }
 }
-
-}  // namespace
 
 NumberBox::NumberBox(QWidget* parent, char16_t separator)
     : QDoubleSpinBox(parent), separator_(separator)
@@ -51,7 +46,7 @@ QValidator::State NumberBox::validate(QString& input, int& /*pos*/) const
             return QValidator::Invalid;
         }
     }
-    const std::optional<double> value = Read(bare, separator_);
+    const std::optional<double> value = ReadNumber(bare, separator_);
     if (!value || *value < minimum() || *value > maximum()) {
         return QValidator::Intermediate;
     }
@@ -60,7 +55,7 @@ QValidator::State NumberBox::validate(QString& input, int& /*pos*/) const
 
 double NumberBox::valueFromText(const QString& text) const
 {
-    return Read(Stripped(text), separator_).value_or(value());
+    return ReadNumber(Stripped(text), separator_).value_or(value());
 }
 
 QString NumberBox::textFromValue(double value) const

@@ -6,7 +6,13 @@
 
 #include <QDoubleSpinBox>
 
+#include <optional>
+
 namespace vortan {
+
+// The number a text is, read by the program's parser with `separator`, as a
+// finite double; empty when it is none.
+std::optional<double> ReadNumber(const QString& text, char16_t separator);
 
 class NumberBox final : public QDoubleSpinBox {
     Q_OBJECT

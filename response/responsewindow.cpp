@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QToolTip>
 #include <QShortcut>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -54,27 +56,39 @@ QColor Colour(std::size_t design)
 }
 
 // Ctrl+C (or the platform's copy key) on a table runs `copy` instead.
+// (and the paste key `paste`, where one is given)
 class CopyKey final : public QObject {
 public:
-    CopyKey(QObject* parent, std::function<void()> copy) : QObject(parent), copy_(std::move(copy)) {}
+    CopyKey(QObject* parent, std::function<void()> copy, std::function<void()> paste = {})
+        : QObject(parent), copy_(std::move(copy)), paste_(std::move(paste))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         const bool press = event->type() == QEvent::KeyPress;
-        if ((press || event->type() == QEvent::ShortcutOverride) &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            if (press) {
-                copy_();
-            }
-            event->accept();
-            return press;
+        if (!press && event->type() != QEvent::ShortcutOverride) {
+            return false;
         }
-        return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::function<void()>* action = key->matches(QKeySequence::Copy) ? &copy_
+                                              : paste_ && key->matches(QKeySequence::Paste)
+                                                  ? &paste_
+                                                  : nullptr;
+        if (action == nullptr) {
+            return false;
+        }
+        if (press) {
+            (*action)();
+        }
+        event->accept();
+        return press;
     }
 
 private:
     std::function<void()> copy_;
+    std::function<void()> paste_;
 };
 
 constexpr QSize kPreferredSize(1000, 900);
@@ -343,6 +357,15 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
     capacitorQ_->setEnabled(!tank);
     coilQ_->setToolTip(tank ? tr("Obwód liczony z dobrocią własną Qo z okna dopasowania LC.")
                             : QString());
+    // the own values start from the window's
+    customValues_.clear();
+    if (!tank) {
+        const Ladder shown = case_.kind == NetworkCase::Kind::Pi ? PiLadder(case_.pi, case_.Ri, case_.Ro)
+                                                                 : LLadder(case_.l, case_.Ri, case_.Ro);
+        for (const Element& e : shown.elements) {
+            customValues_.push_back(e.value);
+        }
+    }
     // a range the user set stays while the frequency does; a new one starts
     // at f/4 ... 5f
     if (case_.f != rangeF_) {
@@ -527,6 +550,16 @@ void ResponseWindow::BuildDesigns()
         }
         break;
     }
+    }
+    if (!designs_.empty() && customValues_.size() == designs_[0].lossy.elements.size()) {
+        // the window's network with the values typed into its table
+        Design custom{tr("Własne wartości"), designs_[0].ideal, designs_[0].lossy};
+        for (std::size_t e = 0; e < customValues_.size(); ++e) {
+            custom.ideal.elements[e].value = customValues_[e];
+            custom.lossy.elements[e].value = customValues_[e];
+        }
+        custom.custom = true;
+        designs_.push_back(std::move(custom));
     }
     if (case_.kind != NetworkCase::Kind::Tank) {
         notes << tr("Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; "
@@ -810,11 +843,20 @@ void ResponseWindow::FillTables()
             const double I = std::abs(s.I);
             elements->setItem(row, 0, item(QString::fromStdString(part.name)));
             elements->setItem(row, 1, item(value, number));
+            if (design.custom) {
+                elements->item(row, 1)->setFlags(elements->item(row, 1)->flags() | Qt::ItemIsEditable);
+                elements->item(row, 1)->setToolTip(
+                    tr("Wpisz albo wklej wartość w %1, np. %2.")
+                        .arg(capacitor ? tr("pF") : tr("uH"), capacitor ? Number(1500, 0) : Number(3.3, 1)));
+            }
             elements->setItem(row, 2, item(Number(std::abs(s.Z.imag()), 2), Number(std::abs(s.Z.imag()), 2)));
             elements->setItem(row, 3, item(Number(V, 1), Number(V, 1)));
             elements->setItem(row, 4, item(Number(V * kSqrt2, 1), Number(V * kSqrt2, 1)));
             elements->setItem(row, 5, item(Number(I, 2), Number(I, 2)));
             elements->setItem(row, 6, item(Number(std::abs(s.Reactive()), 0), Number(std::abs(s.Reactive()), 0)));
+        }
+        if (design.custom) {
+            MakeEditable(elements);  // once filled: filling is no edit
         }
 
         std::vector<std::pair<QString, QString>> rows;
@@ -920,6 +962,76 @@ void ResponseWindow::FillTables()
         tabs_->setCurrentIndex(current);
     }
     SetTabOrder();
+}
+
+void ResponseWindow::MakeEditable(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    // every other cell is read only
+    connect(table, &QTableWidget::itemChanged, this, [this, table](QTableWidgetItem* item) {
+        if (item->column() == 1) {
+            TakeValue(table, item->row(), item->text());
+        }
+    });
+    const auto paste = [this, table] {
+        if (const QTableWidgetItem* item = table->currentItem(); item != nullptr && item->column() == 1) {
+            TakeValue(table, item->row(), QApplication::clipboard()->text());
+        }
+    };
+    const auto copy = [table] {
+        if (const QTableWidgetItem* item = table->currentItem()) {
+            const QVariant copied = item->data(kCopyRole);
+            QApplication::clipboard()->setText(copied.isValid() ? copied.toString() : item->text());
+        }
+    };
+    table->installEventFilter(new CopyKey(table, copy, paste));
+}
+
+void ResponseWindow::TakeValue(QTableWidget* table, int row, const QString& text)
+{
+    const auto e = static_cast<std::size_t>(row);
+    const Design* custom = nullptr;
+    for (const Design& d : designs_) {
+        if (d.custom) {
+            custom = &d;
+        }
+    }
+    if (custom == nullptr || e >= customValues_.size()) {
+        return;
+    }
+    const bool capacitor = IsCapacitor(custom->lossy.elements[e]);
+    const QString unit = capacitor ? tr("pF") : tr("uH");
+    // the unit may come along with the number
+    QString bare = text.trimmed();
+    for (const QString& suffix : {unit, QStringLiteral("pF"), QStringLiteral("uH"), QStringLiteral("µH")}) {
+        if (bare.endsWith(suffix, Qt::CaseInsensitive)) {
+            bare.chop(suffix.size());
+            break;
+        }
+    }
+    const std::optional<double> value = ReadNumber(bare.trimmed(), separator_);
+    if (value && *value > 0) {
+        customValues_[e] = *value * (capacitor ? 1e-12 : 1e-6);
+        status_->clear();
+        // the tables are made anew, this one too: after its signal is done
+        QMetaObject::invokeMethod(this, [this] { Recalculate(true); }, Qt::QueuedConnection);
+        return;
+    }
+    // refused: the cell as it was, and why
+    const QString name = QString::fromStdString(custom->lossy.elements[e].name);
+    const QString message = tr("„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.")
+                                .arg(text.trimmed(), name, unit,
+                                     capacitor ? Number(1500, 0) : Number(3.3, 1));
+    if (QTableWidgetItem* item = table->item(row, 1)) {
+        const QSignalBlocker quiet(table);
+        const QString number = capacitor ? Number(customValues_[e] * 1e12, 1)
+                                         : Number(customValues_[e] * 1e6, 2);
+        item->setText(number + (capacitor ? tr(" pF") : tr(" uH")));
+        QToolTip::showText(table->viewport()->mapToGlobal(table->visualItemRect(item).bottomLeft()),
+                           message, table);
+    }
+    status_->setText(message);
 }
 
 void ResponseWindow::SetTabOrder()

@@ -39,6 +39,7 @@ public:
         Ladder lossy;  // with the entered Q of the parts (the tank's Qo): all figures
         bool standard = false;  // E12 values, drawn dashed
         QString unbuildable;    // why no such network can be built (no ladders then)
+        bool custom = false;    // the values typed into its table
         bool Buildable() const { return unbuildable.isEmpty(); }
     };
     const std::vector<Design>& Designs() const { return designs_; }
@@ -70,6 +71,9 @@ private:
     void Recalculate(bool keepView);
     void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
     void SetTabOrder();
+    // The own values' table: typed or pasted values taken, others refused.
+    void MakeEditable(QTableWidget* table);
+    void TakeValue(QTableWidget* table, int row, const QString& text);
     // Power, Q and range across runs.
     void Store() const;
     void Restore();
@@ -111,6 +115,7 @@ private:
     std::vector<QTableWidget*> elementTables_;
     std::vector<QTableWidget*> summaryTables_;
     bool updating_ = false;
+    std::vector<double> customValues_;  // "Własne wartości", H and F
     double rangeF_ = 0;  // the f the range fields were set for
 };
 

@@ -512,6 +512,26 @@
         <source>&gt; 100</source>
         <translation>&gt; 100</translation>
     </message>
+    <message>
+        <source>Własne wartości</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Wpisz albo wklej wartość w %1, np. %2.</source>
+        <translation>Type or paste a value in %1, e.g. %2.</translation>
+    </message>
+    <message>
+        <source>pF</source>
+        <translation type="unfinished">pF</translation>
+    </message>
+    <message>
+        <source>uH</source>
+        <translation type="unfinished">uH</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.</source>
+        <translation>“%1” is not a value of %2: type a number above zero in %3, e.g. %4.</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -205,7 +206,8 @@ protected:
 
 TEST_F(ResponseWindowTest, StartValuesAfterPi)
 {
-    ASSERT_EQ(window.Designs().size(), 4u);
+    // four networks and the own values, which start as the window's
+    ASSERT_EQ(window.Designs().size(), 5u);
 
     const QTableWidget* parts = window.ElementTable(0);
     EXPECT_EQ(parts->accessibleName(), "Elementy: Wartości okna");
@@ -486,9 +488,9 @@ TEST(ResponseWindowCsv, ReadsBackWithEveryLineAlikeInEitherLanguage)
         ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
         const std::vector<QStringList> lines = ReadCsv(QString::fromUtf8(bytes.mid(3)), c.columns);
         ASSERT_EQ(lines.size(), 601u);
-        // f and four figures of each of the four networks in every line
+        // f and four figures of each of the five networks in every line
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            ASSERT_EQ(lines[i].size(), 17) << "line " << i + 1;
+            ASSERT_EQ(lines[i].size(), 21) << "line " << i + 1;
         }
         EXPECT_EQ(lines[0][0], "f [MHz]");
         EXPECT_EQ(lines[0][9], c.header);
@@ -633,8 +635,8 @@ TEST(ResponseWindowBands, EdgesBeyondTheSearchedRangeAreWords)
 TEST_F(ResponseWindowTest, PlotSpansTheRangeWithMarkersAtTheHarmonics)
 {
     const PlotData& plot = window.ShownPlot();
-    // four networks and the first without losses
-    ASSERT_EQ(plot.curves.size(), 5u);
+    // five networks and the first without losses
+    ASSERT_EQ(plot.curves.size(), 6u);
     const PlotCurve& first = plot.curves[0];
     EXPECT_EQ(first.name, "Wartości okna");
     EXPECT_DOUBLE_EQ(first.f.front(), 0.95e6);
@@ -769,6 +771,84 @@ TEST_F(ResponseWindowTest, NoSignOnAValueThatRoundsToZero)
     EXPECT_EQ(Summary(window.SummaryTable(1), "Transmisja przy f"), "0,00 dB");
     static const QRegularExpression negativeZero(QStringLiteral("[−-]0(,0+)?(?![,0-9])"));
     EXPECT_EQ(VisibleTexts(window).filter(negativeZero), QStringList());
+}
+
+// Types into a table's cell as the user does: the editor opened, the text
+// typed, Enter; then what the window does after the edit.
+void TypeInto(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Enter);
+    // the editor's commit, then the window's recalculation
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ResponseWindowTest, OwnValuesTypedOrPastedFollowAtOnce)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int own = 4;
+    ASSERT_EQ(window.Designs()[own].name, "Własne wartości");
+    EXPECT_EQ(Cell(window.ElementTable(own), "C1", "Wartość"), "1676,2 pF");
+    EXPECT_EQ(Cell(window.ComparisonTable(), "Własne wartości", "WFS przy f"), "2,09");
+    struct Case {
+        const char* element;
+        const char* typed;
+        bool paste;
+        const char* value;  // the cell after it
+        bool refused;
+    };
+    const Case cases[] = {
+        {"C1", "1500", false, "1500,0 pF", false},
+        {"C1", "1200 pF", false, "1200,0 pF", false},
+        {"L", "3,3", false, "3,30 uH", false},
+        {"C2", "820", true, "820,0 pF", false},
+        {"C1", "abc", false, "1200,0 pF", true},
+        {"C2", "-5", false, "820,0 pF", true},
+        {"L", "0", true, "3,30 uH", true},
+        {"L", "3.3", false, "3,30 uH", true},  // not the window's separator
+        {"C1", "1e400", false, "1200,0 pF", true},
+    };
+    // the rows: C1, L, C2
+    const auto row = [](const char* element) {
+        return QString(element) == "C1" ? 0 : QString(element) == "L" ? 1 : 2;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.typed);
+        QTableWidget* table = window.ElementTable(own);
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.typed);
+            table->setFocus();
+            table->setCurrentCell(row(c.element), 1);
+            QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        } else {
+            TypeInto(table, row(c.element), 1, c.typed);
+        }
+        EXPECT_EQ(Cell(window.ElementTable(own), c.element, "Wartość"), c.value);
+        const QStringList hints = VisibleTexts(window).filter("nie jest wartością");
+        // (in the status line and beside the cell)
+        EXPECT_EQ(!hints.isEmpty(), c.refused) << hints.join('\n').toStdString();
+    }
+    // the curve and the figures are those of 1200 pF, 3,3 uH, 820 pF: the E12
+    // variant of the window's values but for C1
+    EXPECT_EQ(Cell(window.ComparisonTable(), "Własne wartości", "Elementy"),
+              "C1 1200,0 pF, L 3,30 uH, C2 820,0 pF");
+    EXPECT_NE(Cell(window.ComparisonTable(), "Własne wartości", "WFS przy f"),
+              Cell(window.ComparisonTable(), "Wartości okna", "WFS przy f"));
+    const PlotCurve& curve = window.ShownPlot().curves[own];
+    EXPECT_EQ(curve.name, "Własne wartości");
+    EXPECT_NE(curve.gainDb, window.ShownPlot().curves[0].gainDb);
+    // a new case starts them from the window's values again
+    window.SetCase(StartPi());
+    EXPECT_EQ(Cell(window.ElementTable(own), "C1", "Wartość"), "1676,2 pF");
 }
 
 TEST_F(ResponseWindowTest, ValuesCopyAsTheFieldsReadThem)
