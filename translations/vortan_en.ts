@@ -522,11 +522,11 @@
     </message>
     <message>
         <source>pF</source>
-        <translation type="unfinished">pF</translation>
+        <translation>pF</translation>
     </message>
     <message>
         <source>uH</source>
-        <translation type="unfinished">uH</translation>
+        <translation>uH</translation>
     </message>
     <message>
         <source>„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.</source>
