@@ -37,6 +37,7 @@
 #include <utility>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 namespace vortan {
 
@@ -342,6 +343,11 @@ QString ResponseWindow::Number(double value, int decimals) const
 
 void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
+    // whatever a window hands over is checked here too
+    if (const CaseFault fault = Check(networkCase); fault != CaseFault::None) {
+        ClearCase(tr("Tej sieci nie da się przeanalizować: %1.").arg(FaultText(fault)));
+        return;
+    }
     case_ = networkCase;
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
     // where the network comes from, and what it is
@@ -399,6 +405,12 @@ void ResponseWindow::ClearCase(const QString& reason)
 {
     // nothing of the old network stays
     case_ = NetworkCase{};
+    header_->clear();
+    ClearShown(reason);
+}
+
+void ResponseWindow::ClearShown(const QString& reason)
+{
     designs_.clear();
     sweeps_.clear();
     sweepF_.clear();
@@ -406,7 +418,6 @@ void ResponseWindow::ClearCase(const QString& reason)
     comparison_->setRowCount(0);
     tabs_->addTab(comparison_, tr("Porównanie"));
     SetTabOrder();
-    header_->clear();
     note_->clear();
     plot_ = PlotData{};
     view_->Clear(reason);
@@ -640,6 +651,33 @@ void ResponseWindow::Recalculate(bool keepView)
     if (!(case_.f > 0)) {
         return;
     }
+    // called from the fields' and the plot's signals: nothing may escape
+    try {
+        Compute(keepView);
+    } catch (const std::exception& error) {
+        ClearShown(tr("Tej sieci nie da się policzyć: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+QString ResponseWindow::FaultText(CaseFault fault) const
+{
+    switch (fault) {
+    case CaseFault::Frequency:
+        return tr("częstotliwość nie jest liczbą większą od zera");
+    case CaseFault::Resistance:
+        return tr("rezystancja źródła lub obciążenia nie jest liczbą większą od zera");
+    case CaseFault::PartValue:
+        return tr("wartość elementu nie jest liczbą większą od zera");
+    case CaseFault::Q:
+        return tr("dobroć nie jest liczbą większą od zera");
+    case CaseFault::None:
+        break;
+    }
+    return QString();
+}
+
+void ResponseWindow::Compute(bool keepView)
+{
     BuildDesigns();
     const double from = from_->value() * 1e6;
     const double to = to_->value() * 1e6;
@@ -1079,6 +1117,15 @@ QTableWidget* ResponseWindow::SummaryTable(int design) const
 }
 
 QString ResponseWindow::HoverText(double fMHz) const
+{
+    try {
+        return Hover(fMHz);
+    } catch (const std::exception&) {
+        return QString();  // the pointer over a frequency no network has
+    }
+}
+
+QString ResponseWindow::Hover(double fMHz) const
 {
     QStringList parts;
     parts << tr("f = %1 MHz").arg(Number(fMHz, 3));

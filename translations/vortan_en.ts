@@ -532,6 +532,30 @@
         <source>„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.</source>
         <translation>“%1” is not a value of %2: type a number above zero in %3, e.g. %4.</translation>
     </message>
+    <message>
+        <source>Tej sieci nie da się przeanalizować: %1.</source>
+        <translation>This network cannot be analysed: %1.</translation>
+    </message>
+    <message>
+        <source>Tej sieci nie da się policzyć: %1</source>
+        <translation>This network cannot be calculated: %1</translation>
+    </message>
+    <message>
+        <source>częstotliwość nie jest liczbą większą od zera</source>
+        <translation>the frequency is not a number above zero</translation>
+    </message>
+    <message>
+        <source>rezystancja źródła lub obciążenia nie jest liczbą większą od zera</source>
+        <translation>the source or load resistance is not a number above zero</translation>
+    </message>
+    <message>
+        <source>wartość elementu nie jest liczbą większą od zera</source>
+        <translation>a part's value is not a number above zero</translation>
+    </message>
+    <message>
+        <source>dobroć nie jest liczbą większą od zera</source>
+        <translation>a Q is not a number above zero</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

@@ -928,12 +928,48 @@ TEST(ResponseWindowTank, MatchingWindowStartValues)
     // 100 W into 50 ohm through C2 of 948 ohm: 1,41 A and the tank at 1,9 kV peak
     EXPECT_EQ(Summary(window.SummaryTable(0), "Prąd C2 (sk.)"), "1,414 A");
     EXPECT_EQ(Summary(window.SummaryTable(0), "Napięcie obwodu (szczytowe)").right(2), " V");
+}
 
-    // a negative C1 cannot be built: scheme 2 alone
-    c.C1 = -1e-12;
-    window.SetCase(c);
-    ASSERT_EQ(window.Designs().size(), 1u);
-    EXPECT_EQ(window.Designs()[0].name, "Schemat 2");
+TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
+{
+    NetworkCase zeroF = StartPi();
+    zeroF.f = 0;
+    NetworkCase nanF = StartPi();
+    nanF.f = std::nan("");
+    NetworkCase negativeRo = StartPi();
+    negativeRo.Ro = -200;
+    NetworkCase noCoil = StartPi();
+    noCoil.pi.L = 0;
+    NetworkCase negativeC1 = StartTank();
+    negativeC1.C1 = -1e-12;
+    NetworkCase zeroQo = StartTank();
+    zeroQo.tank.Qo = 0;
+    struct Case {
+        NetworkCase network;
+        const char* says;
+    };
+    const Case cases[] = {
+        {zeroF, "częstotliwość nie jest liczbą większą od zera"},
+        {nanF, "częstotliwość nie jest liczbą większą od zera"},
+        {negativeRo, "rezystancja źródła lub obciążenia nie jest liczbą większą od zera"},
+        {noCoil, "wartość elementu nie jest liczbą większą od zera"},
+        {negativeC1, "wartość elementu nie jest liczbą większą od zera"},
+        {zeroQo, "dobroć nie jest liczbą większą od zera"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        ResponseWindow window(u',');
+        window.SetCase(StartPi());
+        window.SetCase(c.network);
+        const QStringList texts = VisibleTexts(window);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Tej sieci nie da się przeanalizować: %1.").arg(c.says)));
+        EXPECT_TRUE(window.Designs().empty());
+        EXPECT_TRUE(window.ShownPlot().curves.empty());
+        EXPECT_EQ(NotNumbers(texts), QStringList());
+        // the fields change nothing then, and throw nothing
+        window.SetPower(10);
+        EXPECT_TRUE(window.Designs().empty());
+    }
 }
 
 }  // namespace
