@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -230,7 +231,8 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     view_->setFocusPolicy(Qt::StrongFocus);
     // zoomed or panned: the fields say the range shown, the curves cover it
     connect(view_, &ResponsePlot::ViewChanged, this, [this](double fromHz, double toHz) {
-        if (updating_ || !(case_.f > 0)) {
+        // (not while the window itself hands the plot its data)
+        if (updating_ || computing_ || !(case_.f > 0)) {
             return;
         }
         SetRangeFields(fromHz / 1e6, toHz / 1e6);
@@ -652,6 +654,7 @@ void ResponseWindow::Recalculate(bool keepView)
         return;
     }
     // called from the fields' and the plot's signals: nothing may escape
+    const QScopedValueRollback busy(computing_, true);
     try {
         Compute(keepView);
     } catch (const std::exception& error) {

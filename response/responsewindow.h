@@ -119,6 +119,7 @@ private:
     std::vector<QTableWidget*> elementTables_;
     std::vector<QTableWidget*> summaryTables_;
     bool updating_ = false;
+    bool computing_ = false;
     std::vector<double> customValues_;  // "Własne wartości", H and F
     double rangeF_ = 0;  // the f the range fields were set for
 };
