@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -34,6 +35,10 @@ public:
 
     // One network analysed: the window's values, an alternative, or a scheme.
     struct Design {
+        Design(QString name, Ladder ideal, Ladder lossy, bool standard = false)
+            : name(std::move(name)), ideal(std::move(ideal)), lossy(std::move(lossy)), standard(standard)
+        {
+        }
         QString name;
         Ladder ideal;  // lossless parts, drawn faintly to compare
         Ladder lossy;  // with the entered Q of the parts (the tank's Qo): all figures
