@@ -1,38 +1,44 @@
 #include "response/responsewindow.h"
 
 #include "analysis/design.h"
+#include "response/numberbox.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QFormLayout>
-#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMenu>
 #include <QPushButton>
-#include <QScatterSeries>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QToolTip>
+#include <QShortcut>
 #include <QKeyEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextStream>
-#include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <utility>
 #include <numbers>
+#include <optional>
+#include <stdexcept>
 
 namespace vortan {
 
@@ -51,65 +57,55 @@ QColor Colour(std::size_t design)
     return kColours[design % std::size(kColours)];
 }
 
-// The chart view that tells what lies under the pointer.
-class HoverView final : public QChartView {
-public:
-    HoverView(QChart* chart, ResponseWindow* window, QLabel* status)
-        : QChartView(chart), window_(window), status_(status)
-    {
-        setMouseTracking(true);
-        setRenderHint(QPainter::Antialiasing);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        QChartView::mouseMoveEvent(event);
-        const QPointF at = chart()->mapToValue(event->position());
-        if (!chart()->plotArea().contains(event->position()) || !(at.x() > 0)) {
-            return;
-        }
-        const QString text = window_->HoverText(at.x());
-        status_->setText(text);
-        QToolTip::showText(event->globalPosition().toPoint(), text, this);
-    }
-
-private:
-    ResponseWindow* window_;
-    QLabel* status_;
-};
-
 // Ctrl+C (or the platform's copy key) on a table runs `copy` instead.
+// (and the paste key `paste`, where one is given)
 class CopyKey final : public QObject {
 public:
-    CopyKey(QObject* parent, std::function<void()> copy) : QObject(parent), copy_(std::move(copy)) {}
+    CopyKey(QObject* parent, std::function<void()> copy, std::function<void()> paste = {})
+        : QObject(parent), copy_(std::move(copy)), paste_(std::move(paste))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         const bool press = event->type() == QEvent::KeyPress;
-        if ((press || event->type() == QEvent::ShortcutOverride) &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            if (press) {
-                copy_();
-            }
-            event->accept();
-            return press;
+        if (!press && event->type() != QEvent::ShortcutOverride) {
+            return false;
         }
-        return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::function<void()>* action = key->matches(QKeySequence::Copy) ? &copy_
+                                              : paste_ && key->matches(QKeySequence::Paste)
+                                                  ? &paste_
+                                                  : nullptr;
+        if (action == nullptr) {
+            return false;
+        }
+        if (press) {
+            (*action)();
+        }
+        event->accept();
+        return press;
     }
 
 private:
     std::function<void()> copy_;
+    std::function<void()> paste_;
 };
 
+constexpr QSize kPreferredSize(1000, 900);
+constexpr double kLowestMHz = 0.001;
+constexpr double kHighestMHz = 10000;
+constexpr double kRangeStepMHz = 0.001;  // the fields' last decimal
+
 QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
-                        const QLocale& locale)
+                        const QLocale& locale, char16_t separator)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new NumberBox(parent, separator);
     box->setLocale(locale);
-    box->setRange(min, max);
+    // the decimals first: the range is rounded to them
     box->setDecimals(decimals);
+    box->setRange(min, max);
     box->setValue(value);
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
@@ -192,97 +188,103 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPixelSize(12);
     setFont(face);
-    resize(1000, 900);
+    resize(kPreferredSize);
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
-    power_ = SpinBox(this, 0.001, 100000, 1, 100, locale);
+    // the least power shows as itself at one decimal, never as 0
+    power_ = SpinBox(this, 0.1, 100000, 1, 100, locale, separator);
     power_->setSuffix(QStringLiteral(" W"));
     power_->setAccessibleName(tr("Moc w obciążeniu [W]"));
-    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale);
+    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale, separator);
     coilQ_->setAccessibleName(tr("Dobroć własna cewki"));
-    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale);
+    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale, separator);
     capacitorQ_->setAccessibleName(tr("Dobroć kondensatorów"));
-    from_ = SpinBox(this, 0.001, 10000, 3, 1, locale);
+    from_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 1, locale, separator);
     from_->setAccessibleName(tr("Od [MHz]"));
-    to_ = SpinBox(this, 0.001, 10000, 3, 10, locale);
+    to_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 10, locale, separator);
     to_->setAccessibleName(tr("Do [MHz]"));
 
-    auto* inputs = new QHBoxLayout;
-    const auto add = [&](const QString& text, QWidget* field) {
+    // two rows, so that a narrow screen holds them
+    auto* inputs = new QGridLayout;
+    const auto add = [&](const QString& text, QWidget* field, int row, int column) {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        inputs->addWidget(label);
-        inputs->addWidget(field);
+        inputs->addWidget(label, row, column);
+        inputs->addWidget(field, row, column + 1);
         return label;
     };
-    add(tr("&Moc:"), power_);
-    qLabel_ = add(tr("Q &cewki:"), coilQ_);
-    add(tr("Q k&ondensatorów:"), capacitorQ_);
-    add(tr("&Od [MHz]:"), from_);
-    add(tr("&Do [MHz]:"), to_);
-    inputs->addStretch();
+    add(tr("&Moc:"), power_, 0, 0);
+    // the harmonic limit is reckoned from the peak envelope power
+    auto* pep = new QLabel(tr("moc szczytowa PEP"), this);
+    pep->setToolTip(tr("Granica harmonicznych liczona jest od mocy szczytowej obwiedni (PEP)."));
+    inputs->addWidget(pep, 0, 2);
+    qLabel_ = add(tr("Q &cewki:"), coilQ_, 0, 3);
+    add(tr("Q k&ondensatorów:"), capacitorQ_, 0, 5);
+    add(tr("&Od [MHz]:"), from_, 1, 0);
+    add(tr("&Do [MHz]:"), to_, 1, 3);
+    inputs->setColumnStretch(7, 1);
 
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setLocalizeNumbers(true);
-    chart_->setLocale(locale);
-    chart_->setFont(face);
-    axisF_ = new QLogValueAxis;
-    axisF_->setBase(10);
-    axisF_->setLabelFormat(QStringLiteral("%.4g"));
-    axisF_->setTitleText(tr("f [MHz]"));
-    axisF_->setMinorTickCount(8);
-    axisDb_ = new QValueAxis;
-    axisDb_->setTitleText(tr("Transmisja do obciążenia [dB]"));
-    axisDb_->setLabelFormat(QStringLiteral("%.0f"));
-    axisDb_->setTickType(QValueAxis::TicksDynamic);
-    axisDb_->setTickAnchor(0);
-    axisDb_->setTickInterval(10);
-    axisSwr_ = new QValueAxis;
-    axisSwr_->setTitleText(tr("WFS (SWR) na wejściu, linie kropkowane"));
-    axisSwr_->setRange(1, 5);
-    axisSwr_->setLabelFormat(QStringLiteral("%.1f"));
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{axisF_, axisDb_, axisSwr_}) {
-        axis->setLabelsFont(face);
-        axis->setTitleFont(face);
-    }
-    chart_->addAxis(axisF_, Qt::AlignBottom);
-    chart_->addAxis(axisDb_, Qt::AlignLeft);
-    chart_->addAxis(axisSwr_, Qt::AlignRight);
-
-    hover_ = new QLabel(this);
-    hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    view_ = new HoverView(chart_, this, hover_);
+    view_ = new ResponsePlot(this);
+    // the axes' figures with the window's decimal separator
+    view_->setLocale(locale);
     view_->setAccessibleName(tr("Wykres transmisji i WFS"));
-    view_->setMinimumHeight(380);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceMarkerLabels(); });
+    view_->setMinimumHeight(180);
+    view_->SetHoverText([this](double fHz) { return HoverText(fHz / 1e6); });
+    view_->setFocusPolicy(Qt::StrongFocus);
+    // zoomed or panned: the fields say the range shown, the curves cover it
+    connect(view_, &ResponsePlot::ViewChanged, this, [this](double fromHz, double toHz) {
+        // (not while the window itself hands the plot its data)
+        if (updating_ || computing_ || !(case_.f > 0)) {
+            return;
+        }
+        SetRangeFields(fromHz / 1e6, toHz / 1e6);
+        Recalculate(true);
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    status_ = new QLabel(this);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setWordWrap(true);
 
+    header_ = new QLabel(this);
+    header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    header_->setWordWrap(true);
+    QFont bold = header_->font();
+    bold.setBold(true);
+    header_->setFont(bold);
     note_ = new QLabel(this);
     note_->setWordWrap(true);
 
     tabs_ = new QTabWidget(this);
+    // only the tab bar takes the focus, in its place in the chain: the tab
+    // widget, whose focus proxy it is, would come round again after the buttons
+    tabs_->setFocusProxy(nullptr);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->tabBar()->setFocusPolicy(Qt::TabFocus);
     comparison_ = Table(this, {tr("Wariant"), tr("Elementy"), tr("WFS przy f"), tr("A(2f) [dBc]"),
                                tr("A(3f) [dBc]"), tr("Zapas 2f wobec granicy [dB]")},
                         tr("Porównanie wariantów"));
 
     auto* png = new QPushButton(tr("Wykres &PNG..."), this);
-    auto* svg = new QPushButton(tr("Wykres &SVG..."), this);
+    auto* pdf = new QPushButton(tr("Wykres P&DF..."), this);
     auto* csv = new QPushButton(tr("Przebieg &CSV..."), this);
     auto* copy = new QPushButton(tr("&Kopiuj tabele"), this);
     connect(png, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"), &ResponseWindow::SavePng);
+        ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"));
     });
-    connect(svg, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Rysunek SVG (*.svg)"), QStringLiteral("svg"), &ResponseWindow::SaveSvg);
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        ExportWithDialog(tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
     });
     connect(csv, &QPushButton::clicked, this, [this] {
-        ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"), &ResponseWindow::SaveCsv);
+        ExportWithDialog(tr("Tekst CSV (*.csv)"), QStringLiteral("csv"));
     });
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TablesText()); });
     auto* buttons = new QHBoxLayout;
+    exports_ = {png, pdf, csv, copy};
     buttons->addWidget(png);
-    buttons->addWidget(svg);
+    buttons->addWidget(pdf);
     buttons->addWidget(csv);
     buttons->addWidget(copy);
     buttons->addStretch();
@@ -297,25 +299,46 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header_);
     layout->addLayout(inputs);
     layout->addWidget(splitter, 1);
-    layout->addWidget(hover_);
+    layout->addWidget(status_);
     layout->addLayout(buttons);
 
     for (QDoubleSpinBox* box : {power_, coilQ_, capacitorQ_, from_, to_}) {
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+        // new figures keep the plot's view; a new range shows all of it
+        const bool range = box == from_ || box == to_;
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, range] {
             if (!updating_) {
-                Recalculate();
+                LinkRange();
+                Recalculate(!range);
             }
         });
+        // a text that is not a number in range is refused where it can be seen
+        connect(static_cast<NumberBox*>(box), &NumberBox::Refused, this, [this, box](const QString& text) {
+            status_->setText(tr("„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.")
+                                 .arg(text, box->accessibleName(),
+                                      Number(box->minimum(), box->decimals()),
+                                      Number(box->maximum(), box->decimals())));
+        });
     }
+    LinkRange();
+    Restore();
 }
 
 QString ResponseWindow::Number(double value, int decimals) const
 {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
     QString text = QString::number(value, 'f', decimals);
+    // a value that rounds to zero has no sign
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+        text.remove(0, 1);
+    }
     if (separator_ != u'.') {
         text.replace(QLatin1Char('.'), QChar(separator_));
     }
@@ -324,16 +347,112 @@ QString ResponseWindow::Number(double value, int decimals) const
 
 void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
+    // whatever a window hands over is checked here too
+    if (const CaseFault fault = Check(networkCase); fault != CaseFault::None) {
+        ClearCase(tr("Tej sieci nie da się przeanalizować: %1.").arg(FaultText(fault)));
+        return;
+    }
     case_ = networkCase;
-    updating_ = true;
-    const double fMHz = case_.f / 1e6;
-    from_->setValue(fMHz / 4);
-    to_->setValue(fMHz * 5);
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
+    // where the network comes from, and what it is
+    setWindowTitle(tank ? tr("Charakterystyka sieci — dopasowanie LC")
+                        : tr("Charakterystyka sieci — L/PI"));
+    header_->setText(HeaderText());
+    status_->clear();
+    for (QPushButton* button : exports_) {
+        button->setEnabled(true);
+    }
+    // the tank's losses are its own Qo, the coil's, as the LC matching window gives it
     coilQ_->setEnabled(!tank);
     capacitorQ_->setEnabled(!tank);
-    updating_ = false;
-    Recalculate();
+    coilQ_->setToolTip(tank ? tr("Obwód liczony z dobrocią własną Qo z okna dopasowania LC.")
+                            : QString());
+    // the own values start from the window's
+    customValues_.clear();
+    if (!tank) {
+        const Ladder shown = case_.kind == NetworkCase::Kind::Pi ? PiLadder(case_.pi, case_.Ri, case_.Ro)
+                                                                 : LLadder(case_.l, case_.Ri, case_.Ro);
+        for (const Element& e : shown.elements) {
+            customValues_.push_back(e.value);
+        }
+    }
+    // a range the user set stays while the frequency does; a new one starts
+    // at f/4 ... 5f
+    if (case_.f != rangeF_) {
+        rangeF_ = case_.f;
+        const double fMHz = case_.f / 1e6;
+        SetRange(fMHz / 4, fMHz * 5);
+    } else {
+        Recalculate(true);
+    }
+}
+
+void ResponseWindow::showEvent(QShowEvent* event)
+{
+    // the whole window on the screen it opens on, title bar included
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize room = available.size() - frame;
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+        QRect placed = frameGeometry();
+        placed.moveLeft(std::clamp(placed.left(), available.left(),
+                                   std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(placed.top(), available.top(),
+                                  std::max(available.top(), available.bottom() - placed.height() + 1)));
+        move(placed.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+void ResponseWindow::ClearCase(const QString& reason)
+{
+    // nothing of the old network stays
+    case_ = NetworkCase{};
+    header_->clear();
+    ClearShown(reason);
+}
+
+void ResponseWindow::ClearShown(const QString& reason)
+{
+    designs_.clear();
+    sweeps_.clear();
+    sweepF_.clear();
+    RemovePages();
+    comparison_->setRowCount(0);
+    tabs_->addTab(comparison_, tr("Porównanie"));
+    SetTabOrder();
+    note_->clear();
+    plot_ = PlotData{};
+    view_->Clear(reason);
+    status_->setText(reason);
+    for (QPushButton* button : exports_) {
+        button->setEnabled(false);
+    }
+}
+
+QString ResponseWindow::HeaderText() const
+{
+    const QString f = Number(case_.f / 1e6, 3);
+    switch (case_.kind) {
+    case NetworkCase::Kind::Pi:
+        return tr("Sieć PI, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4")
+            .arg(f, Compact(case_.Ri), Compact(case_.Ro), Compact(case_.loadedQ));
+    case NetworkCase::Kind::L:
+        return tr("Sieć L (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω")
+            .arg(case_.l.filter == LFilter::LowPass ? tr("dolnoprzepustowa") : tr("górnoprzepustowa"),
+                 f, Compact(case_.Ri), Compact(case_.Ro));
+    case NetworkCase::Kind::Tank: {
+        QString text = tr("Dopasowanie LC, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4")
+                           .arg(f, Compact(case_.tank.Rg), Compact(case_.tank.Rl),
+                                Compact(case_.tank.Qo));
+        if (case_.tank.Cg > 0) {
+            text += tr(", Cg = %1 pF").arg(Compact(case_.tank.Cg * 1e12));
+        }
+        return text;
+    }
+    }
+    return QString();
 }
 
 void ResponseWindow::SetPower(double watts)
@@ -343,11 +462,31 @@ void ResponseWindow::SetPower(double watts)
 
 void ResponseWindow::SetRange(double fromMHz, double toMHz)
 {
+    SetRangeFields(fromMHz, toMHz);
+    Recalculate(false);
+}
+
+void ResponseWindow::SetRangeFields(double fromMHz, double toMHz)
+{
+    fromMHz = std::clamp(fromMHz, kLowestMHz, kHighestMHz - kRangeStepMHz);
     updating_ = true;
+    from_->setRange(kLowestMHz, kHighestMHz - kRangeStepMHz);
+    to_->setRange(kLowestMHz + kRangeStepMHz, kHighestMHz);
     from_->setValue(fromMHz);
-    to_->setValue(toMHz);
+    to_->setValue(std::max(toMHz, from_->value() + kRangeStepMHz));
+    LinkRange();
     updating_ = false;
-    Recalculate();
+}
+
+void ResponseWindow::LinkRange()
+{
+    // "from" stays below "to": each field's limit is the other's value, so
+    // that a range the other way round is refused as it is typed
+    const bool was = updating_;
+    updating_ = true;
+    from_->setMaximum(to_->value() - kRangeStepMHz);
+    to_->setMinimum(from_->value() + kRangeStepMHz);
+    updating_ = was;
 }
 
 void ResponseWindow::BuildDesigns()
@@ -393,184 +532,301 @@ void ResponseWindow::BuildDesigns()
         break;
     }
     case NetworkCase::Kind::Tank: {
-        if (case_.C1 >= 0) {
-            const Ladder one = SeriesCLadder(case_.tank, case_.L1, case_.C1, case_.C2);
-            designs_.push_back({tr("Schemat 1"), one, one});
+        // the tank's own Qo is the coil's Q; the comparison is without it
+        TankValues lossless = case_.tank;
+        lossless.Qo = kLossless;
+        if (SeriesCBuildable(case_)) {
+            designs_.push_back({tr("Schemat 1"), SeriesCLadder(lossless, case_.L1, case_.C1, case_.C2),
+                                SeriesCLadder(case_.tank, case_.L1, case_.C1, case_.C2)});
         } else {
             notes << tr("C1 wychodzi ujemne: schematu 1 nie da się zbudować.");
         }
-        if (case_.dividerSolved) {
-            const Ladder two = DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4);
-            designs_.push_back({tr("Schemat 2"), two, two});
+        if (DividerBuildable(case_)) {
+            designs_.push_back({tr("Schemat 2"), DividerLadder(lossless, case_.L1, case_.C3, case_.C4),
+                                DividerLadder(case_.tank, case_.L1, case_.C3, case_.C4)});
         } else {
-            notes << tr("Schemat 2 nie ma rozwiązania.");
+            // the tab stays, saying why: a negative capacitance is no part to buy
+            Design two{tr("Schemat 2"), {}, {}};
+            if (!case_.dividerSolved) {
+                two.unbuildable = tr("Schemat 2 nie ma rozwiązania.");
+            } else {
+                QStringList values;
+                for (const auto& [name, value] : {std::pair{"C3", case_.C3}, std::pair{"C4", case_.C4}}) {
+                    if (!(std::isfinite(value) && value > 0)) {
+                        values << QStringLiteral("%1 = %2").arg(
+                            QLatin1String(name),
+                            std::isfinite(value) ? Number(value * 1e12, 1).replace(QLatin1Char('-'), QChar(0x2212)) + tr(" pF")
+                                                 : tr("brak"));
+                    }
+                }
+                two.unbuildable = tr("Schemat 2 nie do zbudowania: %1").arg(values.join(QStringLiteral(", ")));
+            }
+            designs_.push_back(two);
         }
         break;
     }
     }
+    if (!designs_.empty() && customValues_.size() == designs_[0].lossy.elements.size()) {
+        // the window's network with the values typed into its table
+        Design custom{tr("Własne wartości"), designs_[0].ideal, designs_[0].lossy};
+        for (std::size_t e = 0; e < customValues_.size(); ++e) {
+            custom.ideal.elements[e].value = customValues_[e];
+            custom.lossy.elements[e].value = customValues_[e];
+        }
+        custom.custom = true;
+        designs_.push_back(std::move(custom));
+    }
     if (case_.kind != NetworkCase::Kind::Tank) {
-        notes << tr("Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z "
-                    "podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny "
-                    "ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.");
+        notes << tr("Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; "
+                    "cienka krzywa: pierwsza sieć bez strat.");
+        // the row of the table that holds for the network's frequency
+        notes << tr("Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; "
+                    "P to moc szczytowa PEP.")
+                     .arg(LimitRowText(), HarmonicLimitRow(case_.f) == LimitRow::AmateurBelow30MHz
+                                              ? QStringLiteral("50")
+                                              : QStringLiteral("70"));
     } else {
-        notes << tr("Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.");
+        notes << tr("Straty obwodu z jego dobroci własnej Qo (dobroć cewki); moc w obciążeniu Rl; "
+                    "cienka krzywa: pierwszy schemat bez strat.");
     }
     note_->setText(notes.join(QLatin1Char(' ')));
 }
 
+QString ResponseWindow::Edges(double low, double high, bool lowBeyond, bool highBeyond) const
+{
+    // an edge beyond the searched range f/2 ... 2f is not a figure
+    if (lowBeyond && highBeyond) {
+        return tr("poniżej f/2 … powyżej 2f");
+    }
+    if (lowBeyond) {
+        return tr("poniżej f/2 … %1 MHz").arg(Number(high / 1e6, 3));
+    }
+    if (highBeyond) {
+        return tr("%1 MHz … powyżej 2f").arg(Number(low / 1e6, 3));
+    }
+    return tr("%1 … %2 MHz").arg(Number(low / 1e6, 3), Number(high / 1e6, 3));
+}
+
+QString ResponseWindow::Compact(double value) const
+{
+    if (std::isinf(value)) {
+        return QStringLiteral("∞");  // a lossless part's Q
+    }
+    if (!std::isfinite(value)) {
+        return QStringLiteral("—");
+    }
+    QString text = QString::number(value, 'g', 7);
+    text.replace(QLatin1Char('.'), QChar(separator_));
+    return text;
+}
+
+QString ResponseWindow::Swr(double swr) const
+{
+    // beyond 100 the figure says nothing more than a total mismatch
+    return swr > 100 || !std::isfinite(swr) ? tr("> 100") : Number(swr, 2);
+}
+
+QString ResponseWindow::LimitRowText() const
+{
+    return HarmonicLimitRow(case_.f) == LimitRow::AmateurBelow30MHz
+               ? tr("ITU RR Dod. 3, amatorskie < 30 MHz")
+               : tr("ITU RR Dod. 3, ogólna");
+}
+
+const ResponseWindow::Design* ResponseWindow::Reference() const
+{
+    for (const Design& d : designs_) {
+        if (d.Buildable()) {
+            return &d;
+        }
+    }
+    return nullptr;
+}
+
 QString ResponseWindow::Harmonic(const Design& design, int k) const
 {
-    const double carrier = Analyse(design.ideal, case_.f).gainDb;
-    const double dBc = Analyse(design.ideal, k * case_.f).gainDb - carrier;
+    const double carrier = Analyse(design.lossy, case_.f).gainDb;
+    const double dBc = Analyse(design.lossy, k * case_.f).gainDb - carrier;
     return Number(dBc, 1).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-void ResponseWindow::Recalculate()
+void ResponseWindow::Recalculate(bool keepView)
 {
     if (!(case_.f > 0)) {
         return;
     }
-    BuildDesigns();
-    double from = from_->value() * 1e6;
-    double to = to_->value() * 1e6;
-    if (!(to > from)) {
-        to = from * 20;
+    // called from the fields' and the plot's signals: nothing may escape
+    const QScopedValueRollback busy(computing_, true);
+    try {
+        Compute(keepView);
+    } catch (const std::exception& error) {
+        ClearShown(tr("Tej sieci nie da się policzyć: %1").arg(QString::fromLocal8Bit(error.what())));
     }
+}
+
+QString ResponseWindow::FaultText(CaseFault fault) const
+{
+    switch (fault) {
+    case CaseFault::Frequency:
+        return tr("częstotliwość nie jest liczbą większą od zera");
+    case CaseFault::Resistance:
+        return tr("rezystancja źródła lub obciążenia nie jest liczbą większą od zera");
+    case CaseFault::PartValue:
+        return tr("wartość elementu nie jest liczbą większą od zera");
+    case CaseFault::Q:
+        return tr("dobroć nie jest liczbą większą od zera");
+    case CaseFault::None:
+        break;
+    }
+    return QString();
+}
+
+void ResponseWindow::Compute(bool keepView)
+{
+    BuildDesigns();
+    const double from = from_->value() * 1e6;
+    const double to = to_->value() * 1e6;
     sweepF_ = LogFrequencies(from, to, kSweepPoints);
     sweeps_.clear();
     for (const Design& d : designs_) {
-        sweeps_.push_back(Sweep(d.ideal, sweepF_));
+        sweeps_.push_back(d.Buildable() ? Sweep(d.lossy, sweepF_) : std::vector<Response>{});
     }
-    FillPlot();
+    FillPlot(keepView);
     FillTables();
+    Store();
 }
 
-void ResponseWindow::FillPlot()
+namespace {
+
+// The program's own settings (organisation and application as it sets them).
+QSettings Settings()
 {
-    for (QGraphicsSimpleTextItem* label : markerLabels_) {
-        delete label;
-    }
-    markerLabels_.clear();
-    markerPoints_.clear();
-    chart_->removeAllSeries();
-    axisF_->setRange(sweepF_.front() / 1e6, sweepF_.back() / 1e6);
+    return QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan"));
+}
 
-    double lowest = 0;
+const QString kPowerKey = QStringLiteral("networkResponse/powerW");
+const QString kCoilQKey = QStringLiteral("networkResponse/coilQ");
+const QString kCapacitorQKey = QStringLiteral("networkResponse/capacitorQ");
+const QString kFromKey = QStringLiteral("networkResponse/fromMHz");
+const QString kToKey = QStringLiteral("networkResponse/toMHz");
+const QString kRangeFKey = QStringLiteral("networkResponse/rangeForHz");
+
+// A stored number, if it is one.
+std::optional<double> Stored(const QSettings& settings, const QString& key)
+{
+    bool ok = false;
+    const double value = settings.value(key).toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+void ResponseWindow::Store() const
+{
+    QSettings settings = Settings();
+    settings.setValue(kPowerKey, power_->value());
+    settings.setValue(kCoilQKey, coilQ_->value());
+    settings.setValue(kCapacitorQKey, capacitorQ_->value());
+    settings.setValue(kFromKey, from_->value());
+    settings.setValue(kToKey, to_->value());
+    settings.setValue(kRangeFKey, rangeF_);
+}
+
+void ResponseWindow::Restore()
+{
+    // what the last run left, each within its field's range
+    const QSettings settings = Settings();
+    updating_ = true;
+    for (const auto& [key, box] : {std::pair{kPowerKey, power_}, std::pair{kCoilQKey, coilQ_},
+                                   std::pair{kCapacitorQKey, capacitorQ_}}) {
+        if (const std::optional<double> value = Stored(settings, key)) {
+            box->setValue(*value);
+        }
+    }
+    updating_ = false;
+    const std::optional<double> from = Stored(settings, kFromKey);
+    const std::optional<double> to = Stored(settings, kToKey);
+    const std::optional<double> f = Stored(settings, kRangeFKey);
+    if (from && to && f && *from < *to && *f > 0) {
+        SetRangeFields(*from, *to);
+        rangeF_ = *f;
+    }
+}
+
+void ResponseWindow::FillPlot(bool keepView)
+{
+    PlotData data;
+    data.fromHz = sweepF_.front();
+    data.toHz = sweepF_.back();
+    data.title = windowTitle();
     for (std::size_t d = 0; d < designs_.size(); ++d) {
-        auto* gain = new QLineSeries;
-        gain->setName(designs_[d].name);
-        auto* swr = new QLineSeries;
-        swr->setName(designs_[d].name + tr(": WFS"));
-        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-            const Response& r = sweeps_[d][i];
-            gain->append(sweepF_[i] / 1e6, r.gainDb);
-            swr->append(sweepF_[i] / 1e6, std::min(r.swr, 100.0));
-            lowest = std::min(lowest, r.gainDb);
-        }
-        QPen pen(Colour(d), 2);
-        pen.setStyle(designs_[d].standard ? Qt::DashLine : Qt::SolidLine);
-        gain->setPen(pen);
-        pen.setWidthF(1);
-        pen.setStyle(designs_[d].standard ? Qt::DashDotLine : Qt::DotLine);
-        swr->setPen(pen);
-        for (QLineSeries* s : {gain, swr}) {
-            chart_->addSeries(s);
-            s->attachAxis(axisF_);
-        }
-        gain->attachAxis(axisDb_);
-        swr->attachAxis(axisSwr_);
-        // the SWR curves go with their network's colour; the legend names each once
-        for (QLegendMarker* marker : chart_->legend()->markers(swr)) {
-            marker->setVisible(false);
-        }
-    }
-    const double floor = std::max(std::floor(lowest / 10) * 10, -120.0);
-    axisDb_->setRange(floor, 5);
-
-    if (designs_.empty()) {
-        return;
-    }
-    // the harmonic limit below the carrier of the first network, over the harmonics
-    const double carrier = Analyse(designs_[0].ideal, case_.f).gainDb;
-    const double limit = HarmonicLimitDb(power_->value());
-    if (case_.kind != NetworkCase::Kind::Tank) {
-        auto* line = new QLineSeries;
-        line->setName(tr("Granica harmonicznych dla %1 W: %2 dBc")
-                          .arg(Number(power_->value(), 0), Number(-limit, 1).replace(
-                                                                 QLatin1Char('-'), QChar(0x2212))));
-        QPen pen(QColor(0x80, 0x80, 0x80), 2);
-        line->setPen(pen);
-        const double start = std::max(1.5 * case_.f, sweepF_.front()) / 1e6;
-        if (start < sweepF_.back() / 1e6) {
-            line->append(start, carrier - limit);
-            line->append(sweepF_.back() / 1e6, carrier - limit);
-        }
-        chart_->addSeries(line);
-        line->attachAxis(axisF_);
-        line->attachAxis(axisDb_);
-    }
-    // markers at f and its harmonics on the first network's curve
-    auto* markers = new QScatterSeries;
-    markers->setName(tr("f, 2f ... 5f"));
-    markers->setMarkerSize(8);
-    markers->setColor(Colour(0));
-    for (int k = 1; k <= 5; ++k) {
-        const double f = k * case_.f;
-        if (f < sweepF_.front() || f > sweepF_.back()) {
+        if (!designs_[d].Buildable()) {
             continue;
         }
-        const double g = Analyse(designs_[0].ideal, f).gainDb;
-        markers->append(f / 1e6, g);
-        const QString value = k == 1 ? Number(g, 2) + tr(" dB")
-                                     : Number(g - carrier, 1) + tr(" dBc");
-        auto* label = new QGraphicsSimpleTextItem(
-            (k == 1 ? tr("f: ") : QStringLiteral("%1f: ").arg(k)) +
-                QString(value).replace(QLatin1Char('-'), QChar(0x2212)),
-            chart_);
-        label->setZValue(20);
-        markerLabels_.push_back(label);
-        markerPoints_.emplace_back(f / 1e6, g);
+        PlotCurve curve;
+        curve.name = designs_[d].name;
+        curve.f = sweepF_;
+        for (const Response& r : sweeps_[d]) {
+            curve.gainDb.push_back(r.gainDb);
+            curve.swr.push_back(r.swr);
+        }
+        curve.colour = Colour(d);
+        curve.dashed = designs_[d].standard;
+        data.curves.push_back(std::move(curve));
     }
-    chart_->addSeries(markers);
-    markers->attachAxis(axisF_);
-    markers->attachAxis(axisDb_);
-    PlaceMarkerLabels();
-}
-
-void ResponseWindow::PlaceMarkerLabels()
-{
-    const QList<QAbstractSeries*> all = chart_->series();
-    if (all.isEmpty()) {
-        return;
+    if (const Design* reference = Reference()) {
+        // the first network with lossless parts, faintly, to compare
+        PlotCurve lossless;
+        lossless.name = tr("%1, bez strat").arg(reference->name);
+        lossless.f = sweepF_;
+        for (const Response& r : Sweep(reference->ideal, sweepF_)) {
+            lossless.gainDb.push_back(r.gainDb);
+            lossless.swr.push_back(r.swr);
+        }
+        lossless.colour = Colour(static_cast<std::size_t>(reference - designs_.data()));
+        lossless.faint = true;
+        data.curves.push_back(std::move(lossless));
     }
-    const QRectF area = chart_->plotArea();
-    for (std::size_t i = 0; i < markerLabels_.size(); ++i) {
-        const QPointF at = chart_->mapToPosition(markerPoints_[i], all.front());
-        const QRectF box = markerLabels_[i]->boundingRect();
-        // beside the marker, to its left where the plot ends
-        const bool left = at.x() + 6 + box.width() > area.right();
-        const double x = left ? at.x() - 6 - box.width() : at.x() + 6;
-        const double y = left ? at.y() - 8 - 2 * box.height()
-                              : at.y() + (i % 2 == 0 ? -4 - box.height() : 4);
-        markerLabels_[i]->setPos(x, y);
+    if (const Design* reference = Reference()) {
+        // the harmonic limit below the carrier of the first network, over the harmonics
+        const double carrier = Analyse(reference->lossy, case_.f).gainDb;
+        const double limit = HarmonicLimitDb(power_->value(), case_.f);
+        if (case_.kind != NetworkCase::Kind::Tank) {
+            const double start = std::max(1.5 * case_.f, sweepF_.front());
+            if (start < sweepF_.back()) {
+                data.limit = PlotLimit{
+                    start, carrier - limit,
+                    tr("Granica harmonicznych dla %1 W PEP: %2 dBc (%3)")
+                        .arg(Compact(power_->value()),
+                             Number(-limit, 1).replace(QLatin1Char('-'), QChar(0x2212)),
+                             LimitRowText())};
+            }
+        }
+        // markers at f and its harmonics on the first network's curve
+        for (int k = 1; k <= 5; ++k) {
+            const double f = k * case_.f;
+            if (f < sweepF_.front() || f > sweepF_.back()) {
+                continue;
+            }
+            const double g = Analyse(reference->lossy, f).gainDb;
+            const QString value =
+                k == 1 ? Number(g, 2) + tr(" dB") : Number(g - carrier, 1) + tr(" dBc");
+            data.markers.push_back(
+                {f, g,
+                 (k == 1 ? tr("f: ") : QStringLiteral("%1f: ").arg(k)) +
+                     QString(value).replace(QLatin1Char('-'), QChar(0x2212))});
+        }
     }
+    plot_ = data;
+    view_->SetData(plot_, keepView);
 }
 
 void ResponseWindow::FillTables()
 {
     const int current = tabs_->currentIndex();
-    // the pages of the last networks go; the comparison table stays
-    while (tabs_->count() > 0) {
-        QWidget* page = tabs_->widget(0);
-        tabs_->removeTab(0);
-        if (page != comparison_) {
-            delete page;
-        }
-    }
-    elementTables_.clear();
-    summaryTables_.clear();
+    RemovePages();
     const double watts = power_->value();
-    const double limit = HarmonicLimitDb(watts);
+    const double limit = HarmonicLimitDb(watts, case_.f);
     const bool tank = case_.kind == NetworkCase::Kind::Tank;
     const auto minus = [](QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); };
     const auto item = [](const QString& text, const QString& copied = QString()) {
@@ -584,8 +840,25 @@ void ResponseWindow::FillTables()
     comparison_->setRowCount(static_cast<int>(designs_.size()));
     for (std::size_t d = 0; d < designs_.size(); ++d) {
         const Design& design = designs_[d];
-        const Response at = Analyse(design.ideal, case_.f);
-        const Response p = AtLoadPower(at, design.ideal.load, watts);
+        const int row = static_cast<int>(d);
+        comparison_->setItem(row, 0, item(design.name));
+        if (!design.Buildable()) {
+            // a page that says why, and no figures
+            auto* page = new QWidget(tabs_);
+            auto* layout = new QVBoxLayout(page);
+            auto* reason = new QLabel(design.unbuildable, page);
+            reason->setWordWrap(true);
+            reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            layout->addWidget(reason);
+            layout->addStretch();
+            elementTables_.push_back(nullptr);
+            summaryTables_.push_back(nullptr);
+            tabs_->addTab(page, design.name);
+            comparison_->setItem(row, 1, item(design.unbuildable));
+            continue;
+        }
+        const Response at = Analyse(design.lossy, case_.f);
+        const Response p = AtLoadPower(at, design.lossy.load, watts);
 
         auto* page = new QWidget(tabs_);
         auto* layout = new QVBoxLayout(page);
@@ -600,9 +873,9 @@ void ResponseWindow::FillTables()
         layout->addWidget(summary, 1);
 
         QStringList values;
-        elements->setRowCount(static_cast<int>(design.ideal.elements.size()));
-        for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
-            const Element& part = design.ideal.elements[e];
+        elements->setRowCount(static_cast<int>(design.lossy.elements.size()));
+        for (std::size_t e = 0; e < design.lossy.elements.size(); ++e) {
+            const Element& part = design.lossy.elements[e];
             const ElementState& s = p.elements[e];
             const bool capacitor = IsCapacitor(part);
             const QString number = capacitor ? Number(part.value * 1e12, 1) : Number(part.value * 1e6, 2);
@@ -613,24 +886,36 @@ void ResponseWindow::FillTables()
             const double I = std::abs(s.I);
             elements->setItem(row, 0, item(QString::fromStdString(part.name)));
             elements->setItem(row, 1, item(value, number));
+            if (design.custom) {
+                elements->item(row, 1)->setFlags(elements->item(row, 1)->flags() | Qt::ItemIsEditable);
+                elements->item(row, 1)->setToolTip(
+                    tr("Wpisz albo wklej wartość w %1, np. %2.")
+                        .arg(capacitor ? tr("pF") : tr("uH"), capacitor ? Number(1500, 0) : Number(3.3, 1)));
+            }
             elements->setItem(row, 2, item(Number(std::abs(s.Z.imag()), 2), Number(std::abs(s.Z.imag()), 2)));
             elements->setItem(row, 3, item(Number(V, 1), Number(V, 1)));
             elements->setItem(row, 4, item(Number(V * kSqrt2, 1), Number(V * kSqrt2, 1)));
             elements->setItem(row, 5, item(Number(I, 2), Number(I, 2)));
             elements->setItem(row, 6, item(Number(std::abs(s.Reactive()), 0), Number(std::abs(s.Reactive()), 0)));
         }
+        if (design.custom) {
+            MakeEditable(elements);  // once filled: filling is no edit
+        }
 
         std::vector<std::pair<QString, QString>> rows;
         const QString sign = at.Zin.imag() < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j");
         rows.emplace_back(tr("Impedancja wejściowa przy f"),
                           Number(at.Zin.real(), 2) + sign + Number(std::abs(at.Zin.imag()), 2) + tr(" Ω"));
-        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.ideal.source, 0)),
-                          Number(at.swr, 2));
-        rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.ideal.source), 2) + tr(" dB"));
+        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.lossy.source, 0)),
+                          Swr(at.swr));
+        rows.emplace_back(tr("Straty niedopasowania"), Number(MismatchLossDb(at.Zin, design.lossy.source), 2) + tr(" dB"));
         rows.emplace_back(tr("Transmisja przy f"), minus(Number(at.gainDb, 2)) + tr(" dB"));
         if (!tank) {
+            rows.emplace_back(tr("Granica harmonicznych"),
+                              tr("%1 dBc dla %2 W PEP (%3)")
+                                  .arg(minus(Number(-limit, 1)), Compact(watts), LimitRowText()));
             for (int k = 2; k <= 5; ++k) {
-                const double dBc = Analyse(design.ideal, k * case_.f).gainDb - at.gainDb;
+                const double dBc = Analyse(design.lossy, k * case_.f).gainDb - at.gainDb;
                 rows.emplace_back(tr("Harmoniczna %1f").arg(k),
                                   tr("%1 dBc (granica %2 dBc, %3)")
                                       .arg(minus(Number(dBc, 1)), minus(Number(-limit, 1)),
@@ -639,12 +924,13 @@ void ResponseWindow::FillTables()
                                                : tr("brakuje %1 dB").arg(Number(limit + dBc, 1))));
             }
             for (double s : {1.5, 2.0}) {
-                const Band band = SwrBand(design.ideal, case_.f, s);
+                const Band band = SwrBand(design.lossy, case_.f, s);
                 QString text = tr("brak");
                 if (band.found) {
-                    text = tr("%1 … %2 MHz (%3 kHz)")
-                               .arg(Number(band.low / 1e6, 3), Number(band.high / 1e6, 3),
-                                    Number(band.Width() / 1e3, 0));
+                    text = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
+                    if (!band.lowBeyond && !band.highBeyond) {
+                        text += tr(" (%1 kHz)").arg(Number(band.Width() / 1e3, 0));
+                    }
                     if (!band.containsF) {
                         text += tr(", poza f");
                     }
@@ -664,18 +950,23 @@ void ResponseWindow::FillTables()
             rows.emplace_back(tr("Moc tracona w cewce"), Number(coilLoss, 2) + tr(" W"));
             rows.emplace_back(tr("Moc tracona w kondensatorach"), Number(capacitorLoss, 2) + tr(" W"));
         } else {
-            const PeakBand band = MinusThreeDbBand(design.ideal, case_.f);
-            rows.emplace_back(tr("Pasmo −3 dB"),
-                              band.found ? tr("%1 MHz (żądane %2 MHz), %3 … %4 MHz")
-                                               .arg(Number(band.Width() / 1e6, 3),
-                                                    Number(case_.wantedBandwidth / 1e6, 3),
-                                                    Number(band.low / 1e6, 3),
-                                                    Number(band.high / 1e6, 3))
-                                         : tr("brak"));
+            const PeakBand band = MinusThreeDbBand(design.lossy, case_.f);
+            QString text = tr("brak");
+            if (band.found) {
+                const QString edges = Edges(band.low, band.high, band.lowBeyond, band.highBeyond);
+                const QString wanted = Number(case_.wantedBandwidth / 1e6, 3);
+                // an edge beyond the searched range leaves only a least width
+                text = band.lowBeyond || band.highBeyond
+                           ? tr("ponad %1 MHz (żądane %2 MHz), %3")
+                                 .arg(Number(band.Width() / 1e6, 3), wanted, edges)
+                           : tr("%1 MHz (żądane %2 MHz), %3")
+                                 .arg(Number(band.Width() / 1e6, 3), wanted, edges);
+            }
+            rows.emplace_back(tr("Pasmo −3 dB"), text);
             rows.emplace_back(tr("Rezonans (maksimum transmisji)"),
                               band.found ? Number(band.peak / 1e6, 4) + tr(" MHz") : tr("brak"));
-            for (std::size_t e = 0; e < design.ideal.elements.size(); ++e) {
-                const std::string& name = design.ideal.elements[e].name;
+            for (std::size_t e = 0; e < design.lossy.elements.size(); ++e) {
+                const std::string& name = design.lossy.elements[e].name;
                 if (name == "L1") {
                     rows.emplace_back(tr("Napięcie obwodu (szczytowe)"),
                                       Number(std::abs(p.elements[e].V) * kSqrt2, 1) + tr(" V"));
@@ -702,19 +993,122 @@ void ResponseWindow::FillTables()
         summaryTables_.push_back(summary);
         tabs_->addTab(page, design.name);
 
-        const int row = static_cast<int>(d);
-        comparison_->setItem(row, 0, item(design.name));
         comparison_->setItem(row, 1, item(values.join(QStringLiteral(", "))));
-        comparison_->setItem(row, 2, item(Number(at.swr, 2)));
+        comparison_->setItem(row, 2, item(Swr(at.swr)));
         comparison_->setItem(row, 3, item(tank ? QString() : Harmonic(design, 2)));
         comparison_->setItem(row, 4, item(tank ? QString() : Harmonic(design, 3)));
-        const double margin = limit + (Analyse(design.ideal, 2 * case_.f).gainDb - at.gainDb);
+        const double margin = limit + (Analyse(design.lossy, 2 * case_.f).gainDb - at.gainDb);
         comparison_->setItem(row, 5, item(tank ? QString() : minus(Number(-margin, 1))));
     }
     tabs_->addTab(comparison_, tr("Porównanie"));
     if (current >= 0 && current < tabs_->count()) {
         tabs_->setCurrentIndex(current);
     }
+    SetTabOrder();
+}
+
+void ResponseWindow::MakeEditable(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    // every other cell is read only
+    connect(table, &QTableWidget::itemChanged, this, [this, table](QTableWidgetItem* item) {
+        if (item->column() == 1) {
+            TakeValue(table, item->row(), item->text());
+        }
+    });
+    const auto paste = [this, table] {
+        if (const QTableWidgetItem* item = table->currentItem(); item != nullptr && item->column() == 1) {
+            TakeValue(table, item->row(), QApplication::clipboard()->text());
+        }
+    };
+    const auto copy = [table] {
+        if (const QTableWidgetItem* item = table->currentItem()) {
+            const QVariant copied = item->data(kCopyRole);
+            QApplication::clipboard()->setText(copied.isValid() ? copied.toString() : item->text());
+        }
+    };
+    table->installEventFilter(new CopyKey(table, copy, paste));
+}
+
+void ResponseWindow::TakeValue(QTableWidget* table, int row, const QString& text)
+{
+    const auto e = static_cast<std::size_t>(row);
+    const Design* custom = nullptr;
+    for (const Design& d : designs_) {
+        if (d.custom) {
+            custom = &d;
+        }
+    }
+    if (custom == nullptr || e >= customValues_.size()) {
+        return;
+    }
+    const bool capacitor = IsCapacitor(custom->lossy.elements[e]);
+    const QString unit = capacitor ? tr("pF") : tr("uH");
+    // the unit may come along with the number
+    QString bare = text.trimmed();
+    for (const QString& suffix : {unit, QStringLiteral("pF"), QStringLiteral("uH"), QStringLiteral("µH")}) {
+        if (bare.endsWith(suffix, Qt::CaseInsensitive)) {
+            bare.chop(suffix.size());
+            break;
+        }
+    }
+    const std::optional<double> value = ReadNumber(bare.trimmed(), separator_);
+    if (value && *value > 0) {
+        customValues_[e] = *value * (capacitor ? 1e-12 : 1e-6);
+        status_->clear();
+        // the tables are made anew, this one too: after its signal is done
+        QMetaObject::invokeMethod(this, [this] { Recalculate(true); }, Qt::QueuedConnection);
+        return;
+    }
+    // refused: the cell as it was, and why
+    const QString name = QString::fromStdString(custom->lossy.elements[e].name);
+    const QString message = tr("„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.")
+                                .arg(text.trimmed(), name, unit,
+                                     capacitor ? Number(1500, 0) : Number(3.3, 1));
+    if (QTableWidgetItem* item = table->item(row, 1)) {
+        const QSignalBlocker quiet(table);
+        const QString number = capacitor ? Number(customValues_[e] * 1e12, 1)
+                                         : Number(customValues_[e] * 1e6, 2);
+        item->setText(number + (capacitor ? tr(" pF") : tr(" uH")));
+        QToolTip::showText(table->viewport()->mapToGlobal(table->visualItemRect(item).bottomLeft()),
+                           message, table);
+    }
+    status_->setText(message);
+}
+
+void ResponseWindow::SetTabOrder()
+{
+    // top to bottom: the fields, the plot, the tabs and their tables, the
+    // buttons (the pages are made after the buttons)
+    // (the tab bar itself: the tab widget, whose focus proxy it is, would
+    // break the chain in two, and it is not focusable on its own)
+    std::vector<QWidget*> chain{power_, coilQ_, capacitorQ_, from_, to_, view_, tabs_->tabBar()};
+    for (std::size_t d = 0; d < elementTables_.size(); ++d) {
+        if (elementTables_[d] != nullptr) {
+            chain.push_back(elementTables_[d]);
+            chain.push_back(summaryTables_[d]);
+        }
+    }
+    chain.push_back(comparison_);
+    chain.insert(chain.end(), exports_.begin(), exports_.end());
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+    }
+}
+
+void ResponseWindow::RemovePages()
+{
+    // the pages of the last networks go; the comparison table stays
+    while (tabs_->count() > 0) {
+        QWidget* page = tabs_->widget(0);
+        tabs_->removeTab(0);
+        if (page != comparison_) {
+            delete page;
+        }
+    }
+    elementTables_.clear();
+    summaryTables_.clear();
 }
 
 QTableWidget* ResponseWindow::ElementTable(int design) const
@@ -729,13 +1123,25 @@ QTableWidget* ResponseWindow::SummaryTable(int design) const
 
 QString ResponseWindow::HoverText(double fMHz) const
 {
+    try {
+        return Hover(fMHz);
+    } catch (const std::exception&) {
+        return QString();  // the pointer over a frequency no network has
+    }
+}
+
+QString ResponseWindow::Hover(double fMHz) const
+{
     QStringList parts;
     parts << tr("f = %1 MHz").arg(Number(fMHz, 3));
     for (const Design& d : designs_) {
-        const Response r = Analyse(d.ideal, fMHz * 1e6);
+        if (!d.Buildable()) {
+            continue;
+        }
+        const Response r = Analyse(d.lossy, fMHz * 1e6);
         parts << tr("%1: %2 dB, WFS %3")
                      .arg(d.name, Number(r.gainDb, 1).replace(QLatin1Char('-'), QChar(0x2212)),
-                          Number(r.swr, 2));
+                          Swr(r.swr));
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -744,8 +1150,13 @@ QString ResponseWindow::TablesText() const
 {
     QStringList parts;
     for (std::size_t d = 0; d < designs_.size(); ++d) {
-        parts << designs_[d].name << TableText(elementTables_[d]) << TableText(summaryTables_[d])
-              << QString();
+        parts << designs_[d].name;
+        if (designs_[d].Buildable()) {
+            parts << TableText(elementTables_[d]) << TableText(summaryTables_[d]);
+        } else {
+            parts << designs_[d].unbuildable;
+        }
+        parts << QString();
     }
     parts << tr("Porównanie") << TableText(comparison_);
     return parts.join(QLatin1Char('\n'));
@@ -753,39 +1164,68 @@ QString ResponseWindow::TablesText() const
 
 bool ResponseWindow::SavePng(const QString& path) const
 {
-    return view_->grab().save(path, "PNG");
+    return view_->SavePng(path);
+}
+
+bool ResponseWindow::SavePdf(const QString& path) const
+{
+    return view_->SavePdf(path);
 }
 
 bool ResponseWindow::SaveCsv(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        return false;
-    }
-    // a comma separator puts the columns apart with semicolons, as
-    // spreadsheets set to that separator expect
+    // RFC 4180: a field holding the column separator, a quote or a line
+    // break goes in quotes, its quotes doubled; lines end in CR LF. A comma
+    // separator puts the columns apart with semicolons, as spreadsheets set
+    // to that separator expect.
     const QChar columns = separator_ == u',' ? QLatin1Char(';') : QLatin1Char(',');
-    QTextStream out(&file);
+    const auto line = [columns](const QStringList& fields) {
+        QStringList quoted;
+        for (QString field : fields) {
+            if (field.contains(columns) || field.contains(QLatin1Char('"')) ||
+                field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+                field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                field = QLatin1Char('"') + field + QLatin1Char('"');
+            }
+            quoted << field;
+        }
+        return quoted.join(columns) + QStringLiteral("\r\n");
+    };
+    // a value that is not finite is an empty field, never "inf"
+    const auto number = [this](double value, int decimals) {
+        return std::isfinite(value) ? Number(value, decimals) : QString();
+    };
     QStringList header{tr("f [MHz]")};
     for (const Design& d : designs_) {
+        if (!d.Buildable()) {
+            continue;
+        }
         header << d.name + tr(" [dB]") << d.name + tr(" WFS") << d.name + tr(" Re Zwe [Ω]")
                << d.name + tr(" Im Zwe [Ω]");
     }
-    out << header.join(columns) << '\n';
+    QString text = line(header);
     for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-        QStringList row{Number(sweepF_[i] / 1e6, 6)};
+        QStringList row{number(sweepF_[i] / 1e6, 6)};
         for (std::size_t d = 0; d < designs_.size(); ++d) {
+            if (!designs_[d].Buildable()) {
+                continue;
+            }
             const Response& r = sweeps_[d][i];
-            row << Number(r.gainDb, 4) << Number(r.swr, 4) << Number(r.Zin.real(), 4)
-                << Number(r.Zin.imag(), 4);
+            row << number(r.gainDb, 4) << number(r.swr, 4) << number(r.Zin.real(), 4)
+                << number(r.Zin.imag(), 4);
         }
-        out << row.join(columns) << '\n';
+        text += line(row);
     }
-    return out.status() == QTextStream::Ok;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    // UTF-8 with its byte order mark, by which spreadsheets know Polish letters
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
-void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix,
-                                      bool (ResponseWindow::*save)(const QString&) const)
+void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suffix)
 {
     QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), filter);
     if (path.isEmpty()) {
@@ -794,104 +1234,27 @@ void ResponseWindow::ExportWithDialog(const QString& filter, const QString& suff
     if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) {
         path += QLatin1Char('.') + suffix;
     }
-    if (!(this->*save)(path)) {
-        hover_->setText(tr("Nie udało się zapisać pliku %1.").arg(path));
-    }
+    Export(path);
 }
 
-}  // namespace vortan
-
-namespace vortan {
-
-bool ResponseWindow::SaveSvg(const QString& path) const
+bool ResponseWindow::Export(const QString& path)
 {
-    // The plot drawn afresh as vector lines: Qt's SVG writer is a module of
-    // its own, and the curves are all there is to it.
-    constexpr double W = 900, H = 520, left = 70, right = 20, top = 20, bottom = 60;
-    const double f0 = std::log10(sweepF_.front());
-    const double f1 = std::log10(sweepF_.back());
-    const double yMin = axisDb_->min();
-    const double yMax = axisDb_->max();
-    const auto X = [&](double f) { return left + (std::log10(f) - f0) / (f1 - f0) * (W - left - right); };
-    const auto Y = [&](double dB) {
-        return top + (yMax - std::clamp(dB, yMin, yMax)) / (yMax - yMin) * (H - top - bottom);
-    };
-    const auto text = [](QString s) {
-        return s.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    };
-    QString svg;
-    QTextStream out(&svg);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
-        << "\" viewBox=\"0 0 " << W << ' ' << H << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        << "<title>" << text(windowTitle()) << "</title>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    // grid: decades and their 2 and 5, every 10 dB
-    for (double decade = std::pow(10, std::floor(f0)); decade <= sweepF_.back(); decade *= 10) {
-        for (double m : {1.0, 2.0, 5.0}) {
-            const double f = decade * m;
-            if (f < sweepF_.front() || f > sweepF_.back()) {
-                continue;
-            }
-            out << "<line x1=\"" << X(f) << "\" y1=\"" << top << "\" x2=\"" << X(f) << "\" y2=\""
-                << H - bottom << "\" stroke=\"#ddd\"/>\n"
-                << "<text x=\"" << X(f) << "\" y=\"" << H - bottom + 16
-                << "\" text-anchor=\"middle\">" << Number(f / 1e6, f < 1e6 ? 2 : 0) << "</text>\n";
-        }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool saved = false;
+    if (suffix == QLatin1String("png")) {
+        saved = SavePng(path);
+    } else if (suffix == QLatin1String("pdf")) {
+        saved = SavePdf(path);
+    } else {
+        saved = SaveCsv(path);
     }
-    for (double dB = std::ceil(yMin / 10) * 10; dB <= yMax; dB += 10) {
-        out << "<line x1=\"" << left << "\" y1=\"" << Y(dB) << "\" x2=\"" << W - right << "\" y2=\""
-            << Y(dB) << "\" stroke=\"#ddd\"/>\n"
-            << "<text x=\"" << left - 6 << "\" y=\"" << Y(dB) + 4 << "\" text-anchor=\"end\">"
-            << Number(dB, 0).replace(QLatin1Char('-'), QChar(0x2212)) << "</text>\n";
+    if (!saved) {
+        // a file that was not written is worth more than a line at the bottom
+        const QString text = tr("Nie udało się zapisać pliku %1.").arg(QDir::toNativeSeparators(path));
+        status_->setText(text);
+        QMessageBox::warning(this, windowTitle(), text);
     }
-    out << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << W - left - right
-        << "\" height=\"" << H - top - bottom << "\" fill=\"none\" stroke=\"black\"/>\n"
-        << "<text x=\"" << (W + left - right) / 2 << "\" y=\"" << H - 20 << "\" text-anchor=\"middle\">"
-        << text(axisF_->titleText()) << "</text>\n"
-        << "<text transform=\"translate(18 " << (H - bottom + top) / 2
-        << ") rotate(-90)\" text-anchor=\"middle\">" << text(axisDb_->titleText()) << "</text>\n";
-    for (std::size_t d = 0; d < designs_.size(); ++d) {
-        out << "<polyline fill=\"none\" stroke=\"" << Colour(d).name() << "\" stroke-width=\"2\""
-            << (designs_[d].standard ? " stroke-dasharray=\"8 4\"" : "") << " points=\"";
-        for (std::size_t i = 0; i < sweepF_.size(); ++i) {
-            out << X(sweepF_[i]) << ',' << Y(sweeps_[d][i].gainDb) << ' ';
-        }
-        out << "\"><title>" << text(designs_[d].name) << "</title></polyline>\n"
-            << "<text x=\"" << W - right - 8 << "\" y=\"" << top + 16 * (d + 1)
-            << "\" text-anchor=\"end\" fill=\"" << Colour(d).name() << "\">" << text(designs_[d].name)
-            << "</text>\n";
-    }
-    for (const QAbstractSeries* series : chart_->series()) {
-        const auto* line = qobject_cast<const QLineSeries*>(series);
-        if (line == nullptr || line->count() != 2 || qobject_cast<const QScatterSeries*>(series)) {
-            continue;
-        }
-        // the harmonic limit
-        const QPointF a = line->at(0);
-        const QPointF b = line->at(1);
-        out << "<line x1=\"" << X(a.x() * 1e6) << "\" y1=\"" << Y(a.y()) << "\" x2=\""
-            << X(b.x() * 1e6) << "\" y2=\"" << Y(b.y()) << "\" stroke=\"#808080\" stroke-width=\"2\"/>\n"
-            << "<text x=\"" << X(a.x() * 1e6) << "\" y=\"" << Y(a.y()) - 6 << "\">"
-            << text(line->name()) << "</text>\n";
-    }
-    for (std::size_t i = 0; i < markerPoints_.size(); ++i) {
-        const double x = X(markerPoints_[i].x() * 1e6);
-        const double y = Y(markerPoints_[i].y());
-        // to the left of a marker near the right edge
-        const bool left = x > W - right - 130;
-        out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"" << Colour(0).name()
-            << "\"/>\n<text x=\"" << (left ? x - 6 : x + 6) << "\" y=\""
-            << y + (left ? -22 : i % 2 == 0 ? -8 : 16) << "\""
-            << (left ? " text-anchor=\"end\"" : "") << ">" << text(markerLabels_[i]->text())
-            << "</text>\n";
-    }
-    out << "</svg>\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return file.write(svg.toUtf8()) > 0;
+    return saved;
 }
 
 }  // namespace vortan

@@ -2,27 +2,24 @@
 // frequency, the harmonics against the limit for the power, and what each
 // part must stand at that power, for the network a calculator window shows
 // and for its exactly matched and standard-value alternatives. Built into
-// the module that links Qt Charts.
+// the module that links QCustomPlot.
 #pragma once
 
 #include "analysis/ladder.h"
+#include "response/responseplot.h"
 #include "response/responseview.h"
 
-#include <QPointF>
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
-class QChart;
-class QChartView;
 class QDoubleSpinBox;
-class QGraphicsSimpleTextItem;
 class QLabel;
-class QLogValueAxis;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QValueAxis;
 
 namespace vortan {
 
@@ -34,14 +31,21 @@ public:
 
     QWidget* Window() override { return this; }
     void SetCase(const NetworkCase& networkCase) override;
-    void ClearCase(const QString& /*reason*/) override { hide(); }
+    void ClearCase(const QString& reason) override;
 
     // One network analysed: the window's values, an alternative, or a scheme.
     struct Design {
+        Design(QString name, Ladder ideal, Ladder lossy, bool standard = false)
+            : name(std::move(name)), ideal(std::move(ideal)), lossy(std::move(lossy)), standard(standard)
+        {
+        }
         QString name;
-        Ladder ideal;  // lossless parts, or the tank's own Qo
-        Ladder lossy;  // with the entered Q of the parts
+        Ladder ideal;  // lossless parts, drawn faintly to compare
+        Ladder lossy;  // with the entered Q of the parts (the tank's Qo): all figures
         bool standard = false;  // E12 values, drawn dashed
+        QString unbuildable;    // why no such network can be built (no ladders then)
+        bool custom = false;    // the values typed into its table
+        bool Buildable() const { return unbuildable.isEmpty(); }
     };
     const std::vector<Design>& Designs() const { return designs_; }
 
@@ -49,27 +53,53 @@ public:
     void SetPower(double watts);
     void SetRange(double fromMHz, double toMHz);
     bool SavePng(const QString& path) const;
-    bool SaveSvg(const QString& path) const;
+    bool SavePdf(const QString& path) const;
     bool SaveCsv(const QString& path) const;
+    // Saves by the file's suffix (png, pdf, else csv), as the buttons do
+    // after their dialog; a failure is shown in a message box.
+    bool Export(const QString& path);
     QString TablesText() const;
     // The text under the pointer at a frequency, as hovering shows it.
     QString HoverText(double fMHz) const;
 
+    // Null for a design that cannot be built.
     QTableWidget* ElementTable(int design) const;
     QTableWidget* SummaryTable(int design) const;
     QTableWidget* ComparisonTable() const { return comparison_; }
-    QChart* Chart() const { return chart_; }
+    // What the plot was last given to draw.
+    const PlotData& ShownPlot() const { return plot_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void Recalculate();
+    void Recalculate(bool keepView);
+    void Compute(bool keepView);  // may throw what the analysis throws
+    void ClearShown(const QString& reason);  // the figures, not the case
+    QString FaultText(CaseFault fault) const;
+    QString Hover(double fMHz) const;
+    void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
+    void SetTabOrder();
+    // The own values' table: typed or pasted values taken, others refused.
+    void MakeEditable(QTableWidget* table);
+    void TakeValue(QTableWidget* table, int row, const QString& text);
+    // Power, Q and range across runs.
+    void Store() const;
+    void Restore();
+    void LinkRange();
     void BuildDesigns();
-    void FillPlot();
+    void FillPlot(bool keepView);
     void FillTables();
-    void PlaceMarkerLabels();
-    void ExportWithDialog(const QString& filter, const QString& suffix,
-                          bool (ResponseWindow::*save)(const QString&) const);
+    void ExportWithDialog(const QString& filter, const QString& suffix);
     QString Number(double value, int decimals) const;
     QString Harmonic(const Design& design, int k) const;
+    const Design* Reference() const;
+    QString Compact(double value) const;  // as few digits as the value needs
+    QString LimitRowText() const;
+    QString Swr(double swr) const;
+    QString HeaderText() const;
+    void RemovePages();
+    QString Edges(double low, double high, bool lowBeyond, bool highBeyond) const;  // the first that can be built
 
     char16_t separator_;
     NetworkCase case_;
@@ -84,19 +114,19 @@ private:
     QDoubleSpinBox* to_;
     QLabel* qLabel_;
     QLabel* note_;
-    QChart* chart_;
-    QChartView* view_;
-    QLogValueAxis* axisF_;
-    QValueAxis* axisDb_;
-    QValueAxis* axisSwr_;
-    QLabel* hover_;
+    QLabel* header_;  // which network is shown
+    std::vector<QPushButton*> exports_;
+    ResponsePlot* view_;
+    PlotData plot_;
+    QLabel* status_;
     QTabWidget* tabs_;
     QTableWidget* comparison_;
     std::vector<QTableWidget*> elementTables_;
     std::vector<QTableWidget*> summaryTables_;
-    std::vector<QGraphicsSimpleTextItem*> markerLabels_;
-    std::vector<QPointF> markerPoints_;
     bool updating_ = false;
+    bool computing_ = false;
+    std::vector<double> customValues_;  // "Własne wartości", H and F
+    double rangeF_ = 0;  // the f the range fields were set for
 };
 
 }  // namespace vortan

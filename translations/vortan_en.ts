@@ -197,10 +197,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <translation>Plot &amp;PNG...</translation>
     </message>
     <message>
-        <source>Wykres &amp;SVG...</source>
-        <translation>Plot &amp;SVG...</translation>
-    </message>
-    <message>
         <source>Przebieg &amp;CSV...</source>
         <translation>Sweep &amp;CSV...</translation>
     </message>
@@ -211,10 +207,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>Obraz PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Rysunek SVG (*.svg)</source>
-        <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
         <source>Tekst CSV (*.csv)</source>
@@ -255,26 +247,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>Schemat 2 nie ma rozwiązania.</source>
         <translation>Scheme 2 has no solution.</translation>
-    </message>
-    <message>
-        <source>Tabela: elementy bezstratne, moc w obciążeniu Ro. Sprawność i straty: z podanymi dobrociami. Granica harmonicznych: Regulamin Radiokomunikacyjny ITU, dodatek 3: 43 + 10·log P dB lub 50 dB, co łagodniejsze.</source>
-        <translation>Table: lossless parts, power in the load Ro. Efficiency and losses: with the Q entered. Harmonic limit: ITU Radio Regulations, Appendix 3: 43 + 10·log P dB or 50 dB, whichever is less strict.</translation>
-    </message>
-    <message>
-        <source>Straty obwodu z jego dobroci własnej Qo; moc w obciążeniu Rl.</source>
-        <translation>Tank losses from its own Qo; power in the load Rl.</translation>
-    </message>
-    <message>
-        <source>: WFS</source>
-        <translation>: SWR</translation>
-    </message>
-    <message>
-        <source>Granica harmonicznych dla %1 W: %2 dBc</source>
-        <translation>Harmonic limit for %1 W: %2 dBc</translation>
-    </message>
-    <message>
-        <source>f, 2f ... 5f</source>
-        <translation>f, 2f ... 5f</translation>
     </message>
     <message>
         <source> dB</source>
@@ -377,10 +349,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <translation>none</translation>
     </message>
     <message>
-        <source>%1 … %2 MHz (%3 kHz)</source>
-        <translation>%1 … %2 MHz (%3 kHz)</translation>
-    </message>
-    <message>
         <source>, poza f</source>
         <translation>, not at f</translation>
     </message>
@@ -411,10 +379,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>Pasmo −3 dB</source>
         <translation>−3 dB bandwidth</translation>
-    </message>
-    <message>
-        <source>%1 MHz (żądane %2 MHz), %3 … %4 MHz</source>
-        <translation>%1 MHz (wanted %2 MHz), %3 … %4 MHz</translation>
     </message>
     <message>
         <source>Rezonans (maksimum transmisji)</source>
@@ -479,6 +443,178 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>WFS (SWR) na wejściu, linie kropkowane</source>
         <translation>Input SWR, dotted lines</translation>
+    </message>
+    <message>
+        <source>Wykres P&amp;DF...</source>
+        <translation>Plot P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Schemat 2 nie do zbudowania: %1</source>
+        <translation>Scheme 2 cannot be built: %1</translation>
+    </message>
+    <message>
+        <source>„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.</source>
+        <translation>“%1” not taken: the field %2 takes numbers from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>poniżej f/2 … powyżej 2f</source>
+        <translation>below f/2 … above 2f</translation>
+    </message>
+    <message>
+        <source>poniżej f/2 … %1 MHz</source>
+        <translation>below f/2 … %1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz … powyżej 2f</source>
+        <translation>%1 MHz … above 2f</translation>
+    </message>
+    <message>
+        <source>%1 … %2 MHz</source>
+        <translation>%1 … %2 MHz</translation>
+    </message>
+    <message>
+        <source> (%1 kHz)</source>
+        <translation> (%1 kHz)</translation>
+    </message>
+    <message>
+        <source>ponad %1 MHz (żądane %2 MHz), %3</source>
+        <translation>over %1 MHz (wanted %2 MHz), %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz (żądane %2 MHz), %3</source>
+        <translation>%1 MHz (wanted %2 MHz), %3</translation>
+    </message>
+    <message>
+        <source>moc szczytowa PEP</source>
+        <translation>peak envelope power (PEP)</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych liczona jest od mocy szczytowej obwiedni (PEP).</source>
+        <translation>The harmonic limit is reckoned from the peak envelope power (PEP).</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; P to moc szczytowa PEP.</source>
+        <translation>Harmonic limit: %1, 43 + 10·log P dB or %2 dB, whichever is less strict; P is the peak envelope power.</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, amatorskie &lt; 30 MHz</source>
+        <translation>ITU RR App. 3, amateur &lt; 30 MHz</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, ogólna</source>
+        <translation>ITU RR App. 3, general</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych dla %1 W PEP: %2 dBc (%3)</source>
+        <translation>Harmonic limit for %1 W PEP: %2 dBc (%3)</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych</source>
+        <translation>Harmonic limit</translation>
+    </message>
+    <message>
+        <source>%1 dBc dla %2 W PEP (%3)</source>
+        <translation>%1 dBc for %2 W PEP (%3)</translation>
+    </message>
+    <message>
+        <source>Obwód liczony z dobrocią własną Qo z okna dopasowania LC.</source>
+        <translation>The tank is reckoned with its own Qo from the LC matching window.</translation>
+    </message>
+    <message>
+        <source>Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; cienka krzywa: pierwsza sieć bez strat.</source>
+        <translation>Curves and tables: parts with the Q entered, power in the load Ro; thin curve: the first network without losses.</translation>
+    </message>
+    <message>
+        <source>Straty obwodu z jego dobroci własnej Qo (dobroć cewki); moc w obciążeniu Rl; cienka krzywa: pierwszy schemat bez strat.</source>
+        <translation>Tank losses from its own Qo (the coil&apos;s Q); power in the load Rl; thin curve: the first scheme without losses.</translation>
+    </message>
+    <message>
+        <source>%1, bez strat</source>
+        <translation>%1, lossless</translation>
+    </message>
+    <message>
+        <source>Charakterystyka sieci — dopasowanie LC</source>
+        <translation>Network response — LC matching</translation>
+    </message>
+    <message>
+        <source>Charakterystyka sieci — L/PI</source>
+        <translation>Network response — L/PI</translation>
+    </message>
+    <message>
+        <source>Sieć PI, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4</source>
+        <translation>PI network, f = %1 MHz, Ri = %2 Ω → Ro = %3 Ω, Q = %4</translation>
+    </message>
+    <message>
+        <source>Sieć L (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω</source>
+        <translation>L network (%1), f = %2 MHz, Ri = %3 Ω → Ro = %4 Ω</translation>
+    </message>
+    <message>
+        <source>dolnoprzepustowa</source>
+        <translation>low pass</translation>
+    </message>
+    <message>
+        <source>górnoprzepustowa</source>
+        <translation>high pass</translation>
+    </message>
+    <message>
+        <source>Dopasowanie LC, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4</source>
+        <translation>LC matching, f = %1 MHz, Rg = %2 Ω → Rl = %3 Ω, Qo = %4</translation>
+    </message>
+    <message>
+        <source>, Cg = %1 pF</source>
+        <translation>, Cg = %1 pF</translation>
+    </message>
+    <message>
+        <source>&gt; 100</source>
+        <translation>&gt; 100</translation>
+    </message>
+    <message>
+        <source>Własne wartości</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Wpisz albo wklej wartość w %1, np. %2.</source>
+        <translation>Type or paste a value in %1, e.g. %2.</translation>
+    </message>
+    <message>
+        <source>pF</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>uH</source>
+        <translation>uH</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.</source>
+        <translation>“%1” is not a value of %2: type a number above zero in %3, e.g. %4.</translation>
+    </message>
+    <message>
+        <source>Tej sieci nie da się przeanalizować: %1.</source>
+        <translation>This network cannot be analysed: %1.</translation>
+    </message>
+    <message>
+        <source>Tej sieci nie da się policzyć: %1</source>
+        <translation>This network cannot be calculated: %1</translation>
+    </message>
+    <message>
+        <source>częstotliwość nie jest liczbą większą od zera</source>
+        <translation>the frequency is not a number above zero</translation>
+    </message>
+    <message>
+        <source>rezystancja źródła lub obciążenia nie jest liczbą większą od zera</source>
+        <translation>the source or load resistance is not a number above zero</translation>
+    </message>
+    <message>
+        <source>wartość elementu nie jest liczbą większą od zera</source>
+        <translation>a part's value is not a number above zero</translation>
+    </message>
+    <message>
+        <source>dobroć nie jest liczbą większą od zera</source>
+        <translation>a Q is not a number above zero</translation>
     </message>
 </context>
 <context>

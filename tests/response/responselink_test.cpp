@@ -259,17 +259,18 @@ TEST_F(FromFormCLC, PiStartValuesFromAnElementLabel)
     QWidget* response = Response();
     ASSERT_NE(response, nullptr);
     EXPECT_TRUE(response->isVisible());
-    EXPECT_EQ(response->windowTitle(), "Charakterystyka sieci");
+    EXPECT_EQ(response->windowTitle(), "Charakterystyka sieci — L/PI");
+    // with the parts' losses at the coil's Q 200 and the capacitors' 1000
     EXPECT_EQ(Row(response, "Elementy: Wartości okna", "C1"),
-              "C1 | 1676,2 pF | 24,99 | 88,6 | 125,3 | 3,54 | 314");
+              "C1 | 1676,2 pF | 24,99 | 89,1 | 126,1 | 3,57 | 318");
     EXPECT_EQ(Row(response, "Elementy: Wartości okna", "L"),
-              "L | 3,14 uH | 75,04 | 218,9 | 309,5 | 2,92 | 638");
+              "L | 3,14 uH | 75,04 | 218,9 | 309,6 | 2,92 | 639");
     EXPECT_EQ(Row(response, "Elementy: Wartości okna", "C2"),
               "C2 | 838,1 pF | 49,97 | 141,4 | 200,0 | 2,83 | 400");
     EXPECT_EQ(Row(response, "Podsumowanie: Wartości okna", "WFS (SWR) względem źródła 50 Ω"),
               "WFS (SWR) względem źródła 50 Ω | 2,09");
     EXPECT_EQ(Row(response, "Podsumowanie: Wartości okna", "Harmoniczna 3f"),
-              "Harmoniczna 3f | −36,7 dBc (granica −50,0 dBc, brakuje 13,3 dB)");
+              "Harmoniczna 3f | −36,6 dBc (granica −50,0 dBc, brakuje 13,4 dB)");
 
     // a later calculation updates the open window
     testing::SetText(&form, "EditRo", "600");
@@ -301,9 +302,10 @@ TEST_F(FromFormCLC, LNetworkFromTheWindowMenuByKeyboard)
     // the window's L: series coil, shunt capacitor across the 200 ohm load
     EXPECT_EQ(Row(response, "Elementy: Wartości okna", "L").section(" | ", 0, 1), "L | 3,63 uH");
     EXPECT_EQ(Row(response, "Elementy: Wartości okna", "C").section(" | ", 0, 1), "C | 362,9 pF");
+    // matched but for the parts' losses
     EXPECT_EQ(Row(response, "Porównanie wariantów", "Dopasowanie dokładne").section(" | ", 2, 2),
-              "1,00");
-    EXPECT_EQ(Row(response, "Porównanie wariantów", "Wartości okna").section(" | ", 2, 2), "1,00");
+              "1,01");
+    EXPECT_EQ(Row(response, "Porównanie wariantów", "Wartości okna").section(" | ", 2, 2), "1,01");
 }
 
 TEST_F(FromFormLCd, BothSchemesAfterOblicz)

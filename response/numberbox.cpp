@@ -1,0 +1,76 @@
+#include "response/numberbox.h"
+
+#include "arithmetic/numeric.h"
+
+#include <cmath>
+#include <optional>
+
+namespace vortan {
+
+std::optional<double> ReadNumber(const QString& text, char16_t separator)
+{
+    const std::optional<Ext> parsed = ParseReal(text.toStdU16String(), separator);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    try {
+        const double value = parsed->toDouble();
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    } catch (const FpError&) {
+        return std::nullopt;  // beyond a double's range
+    }
+}
+
+NumberBox::NumberBox(QWidget* parent, char16_t separator)
+    : QDoubleSpinBox(parent), separator_(separator)
+{
+}
+
+QString NumberBox::Stripped(const QString& text) const
+{
+    QString bare = text.trimmed();
+    const QString unit = suffix().trimmed();
+    if (!unit.isEmpty() && bare.endsWith(unit)) {
+        bare.chop(unit.size());
+    }
+    return bare.trimmed();
+}
+
+QValidator::State NumberBox::validate(QString& input, int& /*pos*/) const
+{
+    const QString bare = Stripped(input);
+    // only what a number can be made of; an exponent may be on its way
+    for (const QChar c : bare) {
+        if (!c.isDigit() && c != QChar(separator_) && c != u'+' && c != u'-' && c != u'e' &&
+            c != u'E' && c != u' ') {
+            return QValidator::Invalid;
+        }
+    }
+    const std::optional<double> value = ReadNumber(bare, separator_);
+    if (!value || *value < minimum() || *value > maximum()) {
+        return QValidator::Intermediate;
+    }
+    return QValidator::Acceptable;
+}
+
+double NumberBox::valueFromText(const QString& text) const
+{
+    return ReadNumber(Stripped(text), separator_).value_or(value());
+}
+
+QString NumberBox::textFromValue(double value) const
+{
+    QString text = QString::number(value, 'f', decimals());
+    text.replace(QLatin1Char('.'), QChar(separator_));
+    return text;
+}
+
+void NumberBox::fixup(QString& input) const
+{
+    // called when a text that is not an acceptable number is to be taken
+    if (Stripped(input) != Stripped(textFromValue(value()))) {
+        emit Refused(Stripped(input));
+    }
+}
+
+}  // namespace vortan

@@ -1,0 +1,38 @@
+// A number field of the response window that reads its text with the
+// program's own parser, so that what it takes is the number typed: a text
+// it cannot read whole, or a number outside its range, is refused (the field
+// keeps its value and says so) rather than read as another number.
+#pragma once
+
+#include <QDoubleSpinBox>
+
+#include <optional>
+
+namespace vortan {
+
+// The number a text is, read by the program's parser with `separator`, as a
+// finite double; empty when it is none.
+std::optional<double> ReadNumber(const QString& text, char16_t separator);
+
+class NumberBox final : public QDoubleSpinBox {
+    Q_OBJECT
+
+public:
+    NumberBox(QWidget* parent, char16_t separator);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    double valueFromText(const QString& text) const override;
+    QString textFromValue(double value) const override;
+    void fixup(QString& input) const override;
+
+signals:
+    // The text typed was refused; the field shows its last value again.
+    void Refused(const QString& text) const;
+
+private:
+    QString Stripped(const QString& text) const;
+
+    char16_t separator_;
+};
+
+}  // namespace vortan
