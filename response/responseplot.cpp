@@ -170,8 +170,10 @@ private:
         const int last = static_cast<int>(std::floor(std::log10(range.upper)));
         QVector<double> ticks;
         const auto add = [&](double f) {
+            // a tick that rounding put a hair outside an end is at that end:
+            // QCustomPlot drops anything outside the range
             if (Within(f, range)) {
-                ticks.push_back(f);
+                ticks.push_back(std::clamp(f, range.lower, range.upper));
             }
         };
         if (level < static_cast<int>(kMantissas.size())) {
@@ -252,7 +254,10 @@ private:
 ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent)
 {
     // a scalable face: the left and right axis titles are turned
-    QFont face(QStringLiteral("Liberation Sans"));
+    // Liberation Sans on Linux, its metric twin Arial on Windows: the
+    // labels take the same room on both
+    QFont face;
+    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     face.setPixelSize(12);
     setFont(face);
     setMinimumSize(400, 250);
@@ -388,6 +393,10 @@ void ResponsePlot::SetData(const PlotData& data, bool keepView)
     limit_ = nullptr;
     message_ = nullptr;
     title_->setText(data.title);
+    if (!plot_->plotLayout()->hasElement(2, 0)) {
+        plot_->plotLayout()->addElement(2, 0, plot_->legend);
+    }
+    plot_->legend->setVisible(true);
 
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
@@ -509,6 +518,12 @@ void ResponsePlot::Clear(const QString& text)
     markers_.clear();
     limit_ = nullptr;
     title_->setText(QString());
+    // out of the layout while empty: an empty legend's largest size is its
+    // margins, which would narrow the whole plot to it
+    plot_->legend->setVisible(false);
+    if (plot_->plotLayout()->hasElement(2, 0)) {
+        plot_->plotLayout()->take(plot_->legend);
+    }
     plot_->yAxis->setRange(kFloorDb, 5);
 
     plot_->setCurrentLayer(QString::fromLatin1(kMarkLayer));

@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -185,7 +186,10 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     setObjectName(QStringLiteral("FormResponse"));
     setWindowTitle(tr("Charakterystyka sieci"));
     // a scalable face: the plot turns its axis titles, which a bitmap face cannot
-    QFont face(QStringLiteral("Liberation Sans"));
+    // Liberation Sans on Linux, its metric twin Arial on Windows: the
+    // labels take the same room on both
+    QFont face;
+    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     face.setPixelSize(12);
     setFont(face);
     resize(kPreferredSize);
@@ -389,20 +393,37 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
 
 void ResponseWindow::showEvent(QShowEvent* event)
 {
-    // the whole window on the screen it opens on, title bar included
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize frame = frameGeometry().size() - geometry().size();
-        const QSize room = available.size() - frame;
-        resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
-        QRect placed = frameGeometry();
-        placed.moveLeft(std::clamp(placed.left(), available.left(),
-                                   std::max(available.left(), available.right() - placed.width() + 1)));
-        placed.moveTop(std::clamp(placed.top(), available.top(),
-                                  std::max(available.top(), available.bottom() - placed.height() + 1)));
-        move(placed.topLeft());
-    }
+    FitToScreen();
     QWidget::showEvent(event);
+    // the window manager tells the frame's size only once the window is
+    // mapped: fit again with the real one
+    QTimer::singleShot(100, this, &ResponseWindow::FitToScreen);
+}
+
+void ResponseWindow::FitToScreen()
+{
+    // the whole window on the screen it opens on, title bar included
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible()) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty()) {
+        // not known yet: room for a title bar and borders
+        frame = QSize(16, 48);
+    }
+    const QSize room = available.size() - frame;
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    const QSize outer = size() + frame;
+    QPoint at = frameGeometry().topLeft();
+    at.setX(std::clamp(at.x(), available.left(),
+                       std::max(available.left(), available.right() - outer.width() + 1)));
+    at.setY(std::clamp(at.y(), available.top(),
+                       std::max(available.top(), available.bottom() - outer.height() + 1)));
+    if (at != frameGeometry().topLeft()) {
+        move(at);
+    }
 }
 
 void ResponseWindow::ClearCase(const QString& reason)

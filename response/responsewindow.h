@@ -73,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitToScreen();
     void Recalculate(bool keepView);
     void Compute(bool keepView);  // may throw what the analysis throws
     void ClearShown(const QString& reason);  // the figures, not the case

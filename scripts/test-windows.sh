@@ -44,7 +44,7 @@ fi
 # The Polish and English locales set Wine's regional settings; Wine's fonts
 # are the Windows fonts of the offscreen runs; makensis makes the installer;
 # the installed program is shown on a virtual display.
-scripts/install-packages.sh locales-all fonts-wine qt6-translations-l10n nsis xvfb xdotool
+scripts/install-packages.sh locales-all fonts-wine fonts-liberation qt6-translations-l10n nsis xvfb xdotool
 
 QT="$(scripts/build-qt-windows.sh | tail -n 1)"
 
@@ -90,7 +90,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPATH="$(windows_path "$QT/bin");$(windows_path "$(compiler_dll_dir libstdc++-6.dll)");$(windows_path "$(compiler_dll_dir libwinpthread-1.dll)")"
 export WINEQT_QPA_PLATFORM=offscreen
-export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/wine/fonts)"
+# Wine's fonts, and Liberation Sans standing in for its metric twin Arial,
+# which the response window's labels ask for on Windows
+FONTS="$BUILD_DIR/fonts"
+mkdir -p "$FONTS"
+ln -sf /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$FONTS/"
+export WINEQT_QPA_FONTDIR="$(windows_path "$FONTS")"
 export WINEPREFIX="$BUILD_DIR/wine-prefix"
 stop_wine() { WINEPREFIX="$1" "$WINESERVER" -k 2>/dev/null || true; }
 cleanup() {

@@ -213,7 +213,8 @@ TEST_F(ResponsePlotTest, EachLabelBesideItsOwnMarkerApartFromTheOthers)
             // a line runs from the label to its own marker
             bool joined = false;
             for (const QLineF& line : lines) {
-                joined |= QLineF(line.p2(), at).length() < 1 && Distance(line.p1(), box) < 1;
+                // (within the rounding of the text's metrics)
+                joined |= QLineF(line.p2(), at).length() < 1 && Distance(line.p1(), box) < 3;
             }
             EXPECT_TRUE(joined);
             // covering no other marker nor another label
@@ -272,7 +273,10 @@ TEST_F(ResponsePlotTest, FrequencyAxisReadsAtAnyRange)
             const QStringList labels = TickLabels(c.fromHz, c.toHz);
             if (size.width() > 800) {
                 for (const QString& text : c.expected) {
-                    EXPECT_TRUE(labels.contains(text)) << labels.join(' ').toStdString();
+                    EXPECT_TRUE(labels.contains(text))
+                        << labels.join(' ').toStdString() << " over "
+                        << plot.Plot()->xAxis->range().lower << " … "
+                        << plot.Plot()->xAxis->range().upper;
                 }
             }
             EXPECT_GE(labels.size(), 3) << labels.join(' ').toStdString();
@@ -533,8 +537,12 @@ TEST_F(ResponsePlotTest, ExportsPngAndPdf)
 TEST_F(ResponsePlotTest, ClearLeavesEmptyAxesAndTheReason)
 {
     plot.SetData(StartPi(), false);
+    Draw();
+    const double width = Area().width();
     plot.Clear(QStringLiteral("Brak sieci do pokazania"));
     Draw();
+    // the axes keep the plot's width (an empty legend once narrowed them)
+    EXPECT_NEAR(Area().width(), width, 20);
     EXPECT_EQ(plot.Plot()->graphCount(), 0);
     EXPECT_TRUE(LegendNames(plot.Plot()).isEmpty());
     EXPECT_TRUE(MarkerPoints(plot.Plot()).empty());
@@ -548,6 +556,7 @@ TEST_F(ResponsePlotTest, ClearLeavesEmptyAxesAndTheReason)
     Draw();
     EXPECT_EQ(LabelBoxes(plot.Plot()).count("Brak sieci do pokazania"), 0u);
     EXPECT_EQ(MarkerPoints(plot.Plot()).size(), 5u);
+    EXPECT_FALSE(LegendNames(plot.Plot()).isEmpty());
 }
 
 TEST_F(ResponsePlotTest, FitsASmallScreen)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -729,7 +730,9 @@ TEST_F(ResponseWindowTest, FailedExportSaysSoInAMessageBox)
             }
         });
         EXPECT_FALSE(window.Export(path));
-        EXPECT_EQ(said, QStringLiteral("Nie udało się zapisać pliku %1.").arg(path));
+        // the path as the system writes it (backslashes on Windows)
+        EXPECT_EQ(said, QStringLiteral("Nie udało się zapisać pliku %1.")
+                            .arg(QDir::toNativeSeparators(path)));
     }
 }
 
