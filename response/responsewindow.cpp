@@ -384,8 +384,9 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
     // at f/4 ... 5f
     if (case_.f != rangeF_) {
         rangeF_ = case_.f;
+        // outwards to the fields' last digit, so that f/4 and 5f stay in
         const double fMHz = case_.f / 1e6;
-        SetRange(fMHz / 4, fMHz * 5);
+        SetRange(std::floor(fMHz / 4 * 1000 + 1e-6) / 1000, std::ceil(fMHz * 5 * 1000 - 1e-6) / 1000);
     } else {
         Recalculate(true);
     }
@@ -826,7 +827,8 @@ void ResponseWindow::FillPlot(bool keepView)
         // markers at f and its harmonics on the first network's curve
         for (int k = 1; k <= 5; ++k) {
             const double f = k * case_.f;
-            if (f < sweepF_.front() || f > sweepF_.back()) {
+            // (5f at the range's end belongs to it, whatever the rounding)
+            if (f < sweepF_.front() * (1 - 1e-9) || f > sweepF_.back() * (1 + 1e-9)) {
                 continue;
             }
             const double g = Analyse(reference->lossy, f).gainDb;

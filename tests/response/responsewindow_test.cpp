@@ -457,6 +457,21 @@ std::vector<QStringList> ReadCsv(const QString& text, QChar columns)
     return lines;
 }
 
+// f and all four harmonics are marked in the range a new network opens
+// with, whatever f (5f once fell a hair beyond the range's end).
+TEST(ResponseWindowPlot, OpensWithFAndEveryHarmonicMarked)
+{
+    for (const double f : {3.65e6, 7.05e6, 3.8e6, 1.8315e6, 29.7e6}) {
+        SCOPED_TRACE(f);
+        NetworkCase pi = StartPi();
+        pi.f = f;
+        ResponseWindow window(u',');
+        window.SetCase(pi);
+        ASSERT_EQ(window.ShownPlot().markers.size(), 5u);
+        EXPECT_EQ(window.ShownPlot().markers.back().label.left(3), "5f:");
+    }
+}
+
 // The plot's frequency figures are written with the window's separator,
 // whatever the machine's locale.
 TEST(ResponseWindowPlot, AxisFiguresWithTheWindowsSeparator)
