@@ -349,7 +349,7 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
     // whatever a window hands over is checked here too
     if (const CaseFault fault = Check(networkCase); fault != CaseFault::None) {
-        ClearCase(tr("Tej sieci nie da się przeanalizować: %1.").arg(FaultText(fault)));
+        ClearCase(tr("Tej sieci nie da się przeanalizować: %1").arg(CaseFaultText(fault)));
         return;
     }
     case_ = networkCase;
@@ -662,23 +662,6 @@ void ResponseWindow::Recalculate(bool keepView)
     } catch (const std::exception& error) {
         ClearShown(tr("Tej sieci nie da się policzyć: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-}
-
-QString ResponseWindow::FaultText(CaseFault fault) const
-{
-    switch (fault) {
-    case CaseFault::Frequency:
-        return tr("częstotliwość nie jest liczbą większą od zera");
-    case CaseFault::Resistance:
-        return tr("rezystancja źródła lub obciążenia nie jest liczbą większą od zera");
-    case CaseFault::PartValue:
-        return tr("wartość elementu nie jest liczbą większą od zera");
-    case CaseFault::Q:
-        return tr("dobroć nie jest liczbą większą od zera");
-    case CaseFault::None:
-        break;
-    }
-    return QString();
 }
 
 void ResponseWindow::Compute(bool keepView)

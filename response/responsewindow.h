@@ -76,7 +76,6 @@ private:
     void Recalculate(bool keepView);
     void Compute(bool keepView);  // may throw what the analysis throws
     void ClearShown(const QString& reason);  // the figures, not the case
-    QString FaultText(CaseFault fault) const;
     QString Hover(double fMHz) const;
     void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
     void SetTabOrder();

@@ -987,12 +987,12 @@ TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
         const char* says;
     };
     const Case cases[] = {
-        {zeroF, "częstotliwość nie jest liczbą większą od zera"},
-        {nanF, "częstotliwość nie jest liczbą większą od zera"},
-        {negativeRo, "rezystancja źródła lub obciążenia nie jest liczbą większą od zera"},
-        {noCoil, "wartość elementu nie jest liczbą większą od zera"},
-        {negativeC1, "wartość elementu nie jest liczbą większą od zera"},
-        {zeroQo, "dobroć nie jest liczbą większą od zera"},
+        {zeroF, "Częstotliwość musi być większa od zera."},
+        {nanF, "Częstotliwość musi być większa od zera."},
+        {negativeRo, "Rezystancje muszą być większe od zera."},
+        {noCoil, "Wartości elementów muszą być większe od zera."},
+        {negativeC1, "Wartości elementów muszą być większe od zera."},
+        {zeroQo, "Dobroć musi być większa od zera."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -1000,7 +1000,7 @@ TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
         window.SetCase(StartPi());
         window.SetCase(c.network);
         const QStringList texts = VisibleTexts(window);
-        EXPECT_TRUE(texts.contains(QStringLiteral("Tej sieci nie da się przeanalizować: %1.").arg(c.says)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Tej sieci nie da się przeanalizować: %1").arg(c.says)));
         EXPECT_TRUE(window.Designs().empty());
         EXPECT_TRUE(window.ShownPlot().curves.empty());
         EXPECT_EQ(NotNumbers(texts), QStringList());
