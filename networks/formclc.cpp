@@ -9,6 +9,7 @@
 #include "networks/networks.h"
 #include "response/responsehost.h"
 #include "response/shownnetwork.h"
+#include "values/valuetext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +134,7 @@ QString TFormCLC::CapacitanceText(float X) const
 
 QString TFormCLC::InductanceText(float X) const
 {
-    return context_.Result(" %3.2f", InductanceMicrohenries(X, f)) + tr("uH");
+    return context_.Result(ResultPattern(Quantity::Inductance), InductanceMicrohenries(X, f)) + tr("uH");
 }
 
 QString TFormCLC::DecibelText(float x) const

@@ -94,6 +94,10 @@ private:
     QString Harmonic(const Design& design, int k) const;
     const Design* Reference() const;
     QString Compact(double value) const;  // as few digits as the value needs
+    // A part's value in F or H as the calculator windows write it, in pF
+    // or uH: "1676,2", "3,14"; and with the unit.
+    QString PartNumber(double value, bool capacitor) const;
+    QString PartText(double value, bool capacitor) const;
     QString LimitRowText() const;
     QString Swr(double swr) const;
     QString HeaderText() const;
