@@ -6,30 +6,32 @@
 
 namespace vortan::testing {
 
-// The L/PI window after "PI": 3,80 MHz, 50 -> 200 ohm, Q 6, and the window's
-// element values 1676,2 pF, 3,14 uH, 838,1 pF from its 6,28 conversions.
-inline NetworkCase StartPi()
+// The L/PI window's start values: 3,80 MHz, 50 -> 200 ohm.
+inline NetworkCase StartLPi(NetworkCase::Kind kind, double loadedQ)
 {
     NetworkCase c;
-    c.kind = NetworkCase::Kind::Pi;
+    c.kind = kind;
     c.f = 3.8e6;
     c.Ri = 50;
     c.Ro = 200;
-    c.loadedQ = 6;
+    c.loadedQ = loadedQ;
+    return c;
+}
+
+// After "PI": Q 6, and the window's element values 1676,2 pF, 3,14 uH,
+// 838,1 pF from its 6,28 conversions.
+inline NetworkCase StartPi()
+{
+    NetworkCase c = StartLPi(NetworkCase::Kind::Pi, 6);
     c.pi = {1e6 / (6.28 * 3.8 * 25) * 1e-12, 75 / (6.28 * 3.8) * 1e-6,
             1e6 / (6.28 * 3.8 * 50) * 1e-12};
     return c;
 }
 
-// The L/PI window after "L-C": the coil in series, the capacitor at the output.
+// After "L-C": the coil in series, the capacitor at the output.
 inline NetworkCase StartL()
 {
-    NetworkCase c;
-    c.kind = NetworkCase::Kind::L;
-    c.f = 3.8e6;
-    c.Ri = 50;
-    c.Ro = 200;
-    c.loadedQ = 1.732;
+    NetworkCase c = StartLPi(NetworkCase::Kind::L, 1.732);
     c.l = {LFilter::LowPass, false, 3.63e-6, 362e-12};
     return c;
 }
