@@ -134,7 +134,8 @@ QString TFormCLC::CapacitanceText(float X) const
 
 QString TFormCLC::InductanceText(float X) const
 {
-    return context_.Result(ResultPattern(Quantity::Inductance), InductanceMicrohenries(X, f)) + tr("uH");
+    return context_.Result(ResultPattern(Quantity::Inductance), InductanceMicrohenries(X, f)) +
+           tr("uH");
 }
 
 QString TFormCLC::DecibelText(float x) const
