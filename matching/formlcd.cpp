@@ -9,6 +9,7 @@
 #include "matching/matching.h"
 #include "response/responsehost.h"
 #include "response/shownnetwork.h"
+#include "values/valuetext.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -130,11 +131,11 @@ void TFormLCd::Button1Click()
     // No guard: a failure goes to the default error report. Scheme 1 is shown
     // before scheme 2 is computed, so it stays when scheme 2 has no solution.
     const SeriesCMatch one = MatchSeriesC(F, Qo, B, Rg, Cg, Rl);
-    const QString L1 = context_.Result(" %3.2f", Ext(one.L1) * 1000000);
+    const QString L1 = context_.Result(ResultPattern(Quantity::Inductance), Ext(one.L1) * 1000000);
     EditL1->setText(L1);
     EditL1a->setText(L1);
-    EditC1->setText(context_.Result(" %3.1f", Ext(1e12) * one.C1));
-    EditC2->setText(context_.Result(" %3.1f", Ext(1e12) * one.C2));
+    EditC1->setText(context_.Result(ResultPattern(Quantity::Capacitance), Ext(1e12) * one.C1));
+    EditC2->setText(context_.Result(ResultPattern(Quantity::Capacitance), Ext(1e12) * one.C2));
 
     NetworkCase c;
     c.kind = NetworkCase::Kind::Tank;
@@ -148,8 +149,8 @@ void TFormLCd::Button1Click()
     computed_ = c;
 
     const DividerMatch two = MatchDivider(one.omega, one.L1, Rg, Cg, Rl);
-    EditC3->setText(context_.Result(" %3.1f", Ext(1e12) * two.C3));
-    EditC4->setText(context_.Result(" %3.1f", Ext(1e12) * two.C4));
+    EditC3->setText(context_.Result(ResultPattern(Quantity::Capacitance), Ext(1e12) * two.C3));
+    EditC4->setText(context_.Result(ResultPattern(Quantity::Capacitance), Ext(1e12) * two.C4));
     computed_->C3 = two.C3;
     computed_->C4 = two.C4;
     computed_->dividerSolved = true;

@@ -9,6 +9,7 @@
 #include "networks/networks.h"
 #include "response/responsehost.h"
 #include "response/shownnetwork.h"
+#include "values/valuetext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +134,8 @@ QString TFormCLC::CapacitanceText(float X) const
 
 QString TFormCLC::InductanceText(float X) const
 {
-    return context_.Result(" %3.2f", InductanceMicrohenries(X, f)) + tr("uH");
+    return context_.Result(ResultPattern(Quantity::Inductance), InductanceMicrohenries(X, f)) +
+           tr("uH");
 }
 
 QString TFormCLC::DecibelText(float x) const
@@ -184,6 +186,23 @@ void TFormCLC::Button1Click()
     ResetValues();
 }
 
+void TFormCLC::KeepComputed(NetworkCase::Kind kind, double loadedQ,
+                            const std::function<void(NetworkCase&)>& parts)
+{
+    try {
+        NetworkCase c;
+        c.kind = kind;
+        c.f = f * 1e6;
+        c.Ri = Ri;
+        c.Ro = Ro;
+        c.loadedQ = loadedQ;
+        parts(c);
+        computed_ = c;
+    } catch (const FpError&) {
+        // shown, but beyond what the analysis can take
+    }
+}
+
 void TFormCLC::CalculateL(bool lowPass)
 {
     if (!ReadField(context_, EditF, f, tr("Zła wartość F!")) ||
@@ -220,21 +239,12 @@ void TFormCLC::CalculateL(bool lowPass)
     ShowOutputBranch(side == ShuntSide::Output);
     ShowAttenuation(false);
 
-    try {
-        NetworkCase c;
-        c.kind = NetworkCase::Kind::L;
-        c.f = f * 1e6;
-        c.Ri = Ri;
-        c.Ro = Ro;
-        c.loadedQ = network.Q;
+    KeepComputed(NetworkCase::Kind::L, network.Q, [&](NetworkCase& c) {
         c.l.filter = lowPass ? LFilter::LowPass : LFilter::HighPass;
         c.l.shuntAtInput = side == ShuntSide::Input;
         c.l.series = lowPass ? Henries(Xs, f) : Farads(Xs, f);
         c.l.shunt = lowPass ? Farads(Xp, f) : Henries(Xp, f);
-        computed_ = c;
-    } catch (const FpError&) {
-        // shown, but beyond what the analysis can take
-    }
+    });
 }
 
 void TFormCLC::ButtonLCClick()
@@ -274,18 +284,9 @@ void TFormCLC::ButtonCLCClick()
     // for them below Q.
     ShowAttenuation(true);
 
-    try {
-        NetworkCase c;
-        c.kind = NetworkCase::Kind::Pi;
-        c.f = f * 1e6;
-        c.Ri = Ri;
-        c.Ro = Ro;
-        c.loadedQ = pi.Q;
+    KeepComputed(NetworkCase::Kind::Pi, pi.Q, [&](NetworkCase& c) {
         c.pi = {Farads(X1, f), Henries(X2, f), Farads(X3, f)};
-        computed_ = c;
-    } catch (const FpError&) {
-        // shown, but beyond what the analysis can take
-    }
+    });
 }
 
 void TFormCLC::Button2Click()

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -104,6 +105,11 @@ public:
 private:
     // The L network; low-pass puts the inductor in series, high-pass the capacitor.
     void CalculateL(bool lowPass);
+    // Keeps the network just shown for the response window: `parts` sets
+    // its elements, whose conversions fail where the analysis cannot follow
+    // (then none is kept).
+    void KeepComputed(NetworkCase::Kind kind, double loadedQ,
+                      const std::function<void(NetworkCase&)>& parts);
     void ShowInputBranch(bool visible);
     void ShowOutputBranch(bool visible);
     void ShowAttenuation(bool visible);

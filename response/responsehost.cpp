@@ -85,23 +85,6 @@ QString ResponseLink::NothingToShowText()
     return tr("Najpierw oblicz sieć.");
 }
 
-QString ResponseLink::FaultText(CaseFault fault)
-{
-    switch (fault) {
-    case CaseFault::None:
-        break;
-    case CaseFault::Frequency:
-        return tr("Częstotliwość musi być większa od zera.");
-    case CaseFault::Resistance:
-        return tr("Rezystancje muszą być większe od zera.");
-    case CaseFault::PartValue:
-        return tr("Wartości elementów muszą być większe od zera.");
-    case CaseFault::Q:
-        return tr("Dobroć musi być większa od zera.");
-    }
-    return QString();
-}
-
 QWidget* ResponseLink::Window() const
 {
     return window_;
@@ -115,7 +98,7 @@ std::optional<NetworkCase> ResponseLink::Analysable(QString* reason) const
         return computed;
     }
     if (reason != nullptr) {
-        *reason = computed ? FaultText(fault) : NothingToShowText();
+        *reason = computed ? CaseFaultText(fault) : NothingToShowText();
     }
     return std::nullopt;
 }

@@ -56,7 +56,6 @@ public:
     // The menu entry's text, and why it is greyed out.
     static QString EntryText();
     static QString NothingToShowText();
-    static QString FaultText(CaseFault fault);
 
 private:
     void OpenWindow();

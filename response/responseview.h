@@ -6,12 +6,36 @@
 
 #include "analysis/network.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QtPlugin>
 
-class QString;
 class QWidget;
 
 namespace vortan {
+
+// Why a case cannot be analysed, in the words of both sides: the program's
+// greyed-out entry and the window that is handed such a case.
+inline QString CaseFaultText(CaseFault fault)
+{
+    switch (fault) {
+    case CaseFault::None:
+        break;
+    case CaseFault::Frequency:
+        return QCoreApplication::translate("vortan::ResponseView",
+                                           "Częstotliwość musi być większa od zera.");
+    case CaseFault::Resistance:
+        return QCoreApplication::translate("vortan::ResponseView",
+                                           "Rezystancje muszą być większe od zera.");
+    case CaseFault::PartValue:
+        return QCoreApplication::translate("vortan::ResponseView",
+                                           "Wartości elementów muszą być większe od zera.");
+    case CaseFault::Q:
+        return QCoreApplication::translate("vortan::ResponseView",
+                                           "Dobroć musi być większa od zera.");
+    }
+    return QString();
+}
 
 class ResponseView {
 public:

@@ -2,6 +2,7 @@
 
 #include "analysis/design.h"
 #include "response/numberbox.h"
+#include "values/valuetext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -353,7 +354,7 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
 {
     // whatever a window hands over is checked here too
     if (const CaseFault fault = Check(networkCase); fault != CaseFault::None) {
-        ClearCase(tr("Tej sieci nie da się przeanalizować: %1.").arg(FaultText(fault)));
+        ClearCase(tr("Tej sieci nie da się przeanalizować: %1").arg(CaseFaultText(fault)));
         return;
     }
     case_ = networkCase;
@@ -577,7 +578,7 @@ void ResponseWindow::BuildDesigns()
                     if (!(std::isfinite(value) && value > 0)) {
                         values << QStringLiteral("%1 = %2").arg(
                             QLatin1String(name),
-                            std::isfinite(value) ? Number(value * 1e12, 1).replace(QLatin1Char('-'), QChar(0x2212)) + tr(" pF")
+                            std::isfinite(value) ? PartText(value, true).replace(QLatin1Char('-'), QChar(0x2212))
                                                  : tr("brak"));
                     }
                 }
@@ -627,6 +628,18 @@ QString ResponseWindow::Edges(double low, double high, bool lowBeyond, bool high
         return tr("%1 MHz … powyżej 2f").arg(Number(low / 1e6, 3));
     }
     return tr("%1 … %2 MHz").arg(Number(low / 1e6, 3), Number(high / 1e6, 3));
+}
+
+QString ResponseWindow::PartNumber(double value, bool capacitor) const
+{
+    return QString::fromStdU16String(
+        capacitor ? PartResultText(value * 1e12, Quantity::Capacitance, separator_)
+                  : PartResultText(value * 1e6, Quantity::Inductance, separator_));
+}
+
+QString ResponseWindow::PartText(double value, bool capacitor) const
+{
+    return PartNumber(value, capacitor) + (capacitor ? tr(" pF") : tr(" uH"));
 }
 
 QString ResponseWindow::Compact(double value) const
@@ -684,23 +697,6 @@ void ResponseWindow::Recalculate(bool keepView)
     } catch (const std::exception& error) {
         ClearShown(tr("Tej sieci nie da się policzyć: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-}
-
-QString ResponseWindow::FaultText(CaseFault fault) const
-{
-    switch (fault) {
-    case CaseFault::Frequency:
-        return tr("częstotliwość nie jest liczbą większą od zera");
-    case CaseFault::Resistance:
-        return tr("rezystancja źródła lub obciążenia nie jest liczbą większą od zera");
-    case CaseFault::PartValue:
-        return tr("wartość elementu nie jest liczbą większą od zera");
-    case CaseFault::Q:
-        return tr("dobroć nie jest liczbą większą od zera");
-    case CaseFault::None:
-        break;
-    }
-    return QString();
 }
 
 void ResponseWindow::Compute(bool keepView)
@@ -901,8 +897,8 @@ void ResponseWindow::FillTables()
             const Element& part = design.lossy.elements[e];
             const ElementState& s = p.elements[e];
             const bool capacitor = IsCapacitor(part);
-            const QString number = capacitor ? Number(part.value * 1e12, 1) : Number(part.value * 1e6, 2);
-            const QString value = number + (capacitor ? tr(" pF") : tr(" uH"));
+            const QString number = PartNumber(part.value, capacitor);
+            const QString value = PartText(part.value, capacitor);
             values << QString::fromStdString(part.name) + QLatin1Char(' ') + value;
             const int row = static_cast<int>(e);
             const double V = std::abs(s.V);
@@ -1091,9 +1087,7 @@ void ResponseWindow::TakeValue(QTableWidget* table, int row, const QString& text
                                      capacitor ? Number(1500, 0) : Number(3.3, 1));
     if (QTableWidgetItem* item = table->item(row, 1)) {
         const QSignalBlocker quiet(table);
-        const QString number = capacitor ? Number(customValues_[e] * 1e12, 1)
-                                         : Number(customValues_[e] * 1e6, 2);
-        item->setText(number + (capacitor ? tr(" pF") : tr(" uH")));
+        item->setText(PartText(customValues_[e], capacitor));
         QToolTip::showText(table->viewport()->mapToGlobal(table->visualItemRect(item).bottomLeft()),
                            message, table);
     }

@@ -77,7 +77,6 @@ private:
     void Recalculate(bool keepView);
     void Compute(bool keepView);  // may throw what the analysis throws
     void ClearShown(const QString& reason);  // the figures, not the case
-    QString FaultText(CaseFault fault) const;
     QString Hover(double fMHz) const;
     void SetRangeFields(double fromMHz, double toMHz);  // no recalculation
     void SetTabOrder();
@@ -96,6 +95,10 @@ private:
     QString Harmonic(const Design& design, int k) const;
     const Design* Reference() const;
     QString Compact(double value) const;  // as few digits as the value needs
+    // A part's value in F or H as the calculator windows write it, in pF
+    // or uH: "1676,2", "3,14"; and with the unit.
+    QString PartNumber(double value, bool capacitor) const;
+    QString PartText(double value, bool capacitor) const;
     QString LimitRowText() const;
     QString Swr(double swr) const;
     QString HeaderText() const;

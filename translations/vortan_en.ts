@@ -67,22 +67,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <translation>%1: a different module interface</translation>
     </message>
     <message>
-        <source>Częstotliwość musi być większa od zera.</source>
-        <translation>The frequency must be greater than zero.</translation>
-    </message>
-    <message>
-        <source>Rezystancje muszą być większe od zera.</source>
-        <translation>The resistances must be greater than zero.</translation>
-    </message>
-    <message>
-        <source>Wartości elementów muszą być większe od zera.</source>
-        <translation>The element values must be greater than zero.</translation>
-    </message>
-    <message>
-        <source>Dobroć musi być większa od zera.</source>
-        <translation>The Q must be greater than zero.</translation>
-    </message>
-    <message>
         <source>Nie można przeanalizować sieci.</source>
         <translation>The network cannot be analysed.</translation>
     </message>
@@ -104,6 +88,25 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>WFS (SWR) na wejściu, linie kropkowane</source>
         <translation>Input SWR, dotted lines</translation>
+    </message>
+</context>
+<context>
+    <name>vortan::ResponseView</name>
+    <message>
+        <source>Częstotliwość musi być większa od zera.</source>
+        <translation>The frequency must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Rezystancje muszą być większe od zera.</source>
+        <translation>The resistances must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Wartości elementów muszą być większe od zera.</source>
+        <translation>The element values must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Dobroć musi być większa od zera.</source>
+        <translation>The Q must be greater than zero.</translation>
     </message>
 </context>
 <context>
@@ -155,10 +158,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>f [MHz]</source>
         <translation>f [MHz]</translation>
-    </message>
-    <message>
-        <source>Transmisja do obciążenia [dB]</source>
-        <translation>Transmission to the load [dB]</translation>
     </message>
     <message>
         <source>Wykres transmisji i WFS</source>
@@ -441,10 +440,6 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <translation>Could not save the file %1.</translation>
     </message>
     <message>
-        <source>WFS (SWR) na wejściu, linie kropkowane</source>
-        <translation>Input SWR, dotted lines</translation>
-    </message>
-    <message>
         <source>Wykres P&amp;DF...</source>
         <translation>Plot P&amp;DF...</translation>
     </message>
@@ -593,28 +588,12 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <translation>“%1” is not a value of %2: type a number above zero in %3, e.g. %4.</translation>
     </message>
     <message>
-        <source>Tej sieci nie da się przeanalizować: %1.</source>
-        <translation>This network cannot be analysed: %1.</translation>
-    </message>
-    <message>
         <source>Tej sieci nie da się policzyć: %1</source>
         <translation>This network cannot be calculated: %1</translation>
     </message>
     <message>
-        <source>częstotliwość nie jest liczbą większą od zera</source>
-        <translation>the frequency is not a number above zero</translation>
-    </message>
-    <message>
-        <source>rezystancja źródła lub obciążenia nie jest liczbą większą od zera</source>
-        <translation>the source or load resistance is not a number above zero</translation>
-    </message>
-    <message>
-        <source>wartość elementu nie jest liczbą większą od zera</source>
-        <translation>a part's value is not a number above zero</translation>
-    </message>
-    <message>
-        <source>dobroć nie jest liczbą większą od zera</source>
-        <translation>a Q is not a number above zero</translation>
+        <source>Tej sieci nie da się przeanalizować: %1</source>
+        <translation>This network cannot be analysed: %1</translation>
     </message>
 </context>
 <context>

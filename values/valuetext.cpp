@@ -123,6 +123,18 @@ Text ShownPartValue(double value, Quantity quantity, char16_t separator)
     return FormatPartValue(value / unit->scale, separator) + u' ' + unit->name;
 }
 
+std::string_view ResultPattern(Quantity quantity)
+{
+    return quantity == Quantity::Capacitance ? " %3.1f" : " %3.2f";
+}
+
+Text PartResultText(double value, Quantity quantity, char16_t separator)
+{
+    Text text = FormatResult(ResultPattern(quantity), value, separator);
+    text.erase(0, text.find_first_not_of(u' '));
+    return text;
+}
+
 Text FigureText(double value, char16_t separator, bool oneDecimal)
 {
     Text text = Fixed(value, std::nullopt, separator);

@@ -6,6 +6,7 @@
 #include "values/eseries.h"
 
 #include <optional>
+#include <string_view>
 
 namespace vortan {
 
@@ -35,6 +36,14 @@ Text FormatPartValue(double value, char16_t separator);
 // "47 nF", "10 µF", "4,7 uH", "100 mH"). What is copied stays in the
 // fields' units (FormatPartValue).
 Text ShownPartValue(double value, Quantity quantity, char16_t separator);
+
+// The pattern (FormatResult) of a computed part's value in the fields' unit,
+// as the calculator windows write it: pF to one decimal, uH to two.
+std::string_view ResultPattern(Quantity quantity);
+
+// That text without the pattern's padding: "1676,2", "3,14", "-44,5". A value
+// that is not finite is a programming error and throws FpError.
+Text PartResultText(double value, Quantity quantity, char16_t separator);
 
 // A figure of a data table as the fields take it: the shortest decimal that
 // reads back to the value ("9,53", "12,7", "2000"), or with at least one

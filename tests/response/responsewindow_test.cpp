@@ -7,6 +7,7 @@
 #include <qcustomplot.h>
 
 #include "analysis/design.h"
+#include "support/networkcases.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,37 +70,8 @@ const bool freshSettings = [] {
     return true;
 }();
 
-// The start values after "PI": 3,80 MHz, 50 -> 200 ohm, Q 6, and the window's
-// element values 1676,2 pF, 3,14 uH, 838,1 pF from its 6,28 conversions.
-NetworkCase StartPi()
-{
-    NetworkCase c;
-    c.kind = NetworkCase::Kind::Pi;
-    c.f = 3.8e6;
-    c.Ri = 50;
-    c.Ro = 200;
-    c.loadedQ = 6;
-    c.pi = {1e6 / (6.28 * 3.8 * 25) * 1e-12, 75 / (6.28 * 3.8) * 1e-6,
-            1e6 / (6.28 * 3.8 * 50) * 1e-12};
-    return c;
-}
-
-// The LC matching window's start values after "Oblicz".
-NetworkCase StartTank()
-{
-    NetworkCase c;
-    c.kind = NetworkCase::Kind::Tank;
-    c.f = 3.65e6;
-    c.tank = {18000, 1.7e-12, 50, 100};
-    c.L1 = 35.3204e-6;
-    c.C1 = 6.23358e-12;
-    c.C2 = 46.0281e-12;
-    c.C3 = 53.7704e-12;
-    c.C4 = 533.713e-12;
-    c.dividerSolved = true;
-    c.wantedBandwidth = 0.365e6;
-    return c;
-}
+using testing::StartPi;
+using testing::StartTank;
 
 // A table's cell text by row and column header.
 QString Cell(const QTableWidget* table, const QString& row, const QString& column)
@@ -1005,12 +977,12 @@ TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
         const char* says;
     };
     const Case cases[] = {
-        {zeroF, "częstotliwość nie jest liczbą większą od zera"},
-        {nanF, "częstotliwość nie jest liczbą większą od zera"},
-        {negativeRo, "rezystancja źródła lub obciążenia nie jest liczbą większą od zera"},
-        {noCoil, "wartość elementu nie jest liczbą większą od zera"},
-        {negativeC1, "wartość elementu nie jest liczbą większą od zera"},
-        {zeroQo, "dobroć nie jest liczbą większą od zera"},
+        {zeroF, "Częstotliwość musi być większa od zera."},
+        {nanF, "Częstotliwość musi być większa od zera."},
+        {negativeRo, "Rezystancje muszą być większe od zera."},
+        {noCoil, "Wartości elementów muszą być większe od zera."},
+        {negativeC1, "Wartości elementów muszą być większe od zera."},
+        {zeroQo, "Dobroć musi być większa od zera."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -1018,7 +990,7 @@ TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
         window.SetCase(StartPi());
         window.SetCase(c.network);
         const QStringList texts = VisibleTexts(window);
-        EXPECT_TRUE(texts.contains(QStringLiteral("Tej sieci nie da się przeanalizować: %1.").arg(c.says)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Tej sieci nie da się przeanalizować: %1").arg(c.says)));
         EXPECT_TRUE(window.Designs().empty());
         EXPECT_TRUE(window.ShownPlot().curves.empty());
         EXPECT_EQ(NotNumbers(texts), QStringList());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,30 @@ TEST(FormatPartValue, FourDigitsAtMost)
         EXPECT_EQ(Narrow(FormatPartValue(row.value, u',')), Narrow(row.text));
         EXPECT_EQ(Narrow(FormatPartValue(row.value, u'.')), Narrow(WithPoint(row.text)));
     }
+}
+
+// As the calculator windows write a computed part: rounded half away from
+// zero (the windows' 1676,25 pF is 1676,3), without their padding.
+TEST(PartResultText, WindowsDecimalsWithoutPadding)
+{
+    const struct {
+        double value;
+        Quantity quantity;
+        const char16_t* text;
+    } rows[] = {
+        {1676.25, Quantity::Capacitance, u"1676,3"}, {838.14, Quantity::Capacitance, u"838,1"},
+        {6.23358, Quantity::Capacitance, u"6,2"},    {-44.5, Quantity::Capacitance, u"-44,5"},
+        {1500, Quantity::Capacitance, u"1500,0"},    {3.1427, Quantity::Inductance, u"3,14"},
+        {0.125, Quantity::Inductance, u"0,13"},      {3.3, Quantity::Inductance, u"3,30"},
+        {35.3204, Quantity::Inductance, u"35,32"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(Narrow(PartResultText(row.value, row.quantity, u',')), Narrow(row.text));
+        EXPECT_EQ(Narrow(PartResultText(row.value, row.quantity, u'.')), Narrow(WithPoint(row.text)));
+    }
+    EXPECT_THROW(PartResultText(std::numeric_limits<double>::infinity(), Quantity::Capacitance, u','),
+                 FpError);
 }
 
 TEST(FormatDeviation, SignAndOneDecimal)
