@@ -3,7 +3,9 @@
 // chosen before the application object exists (test discovery also runs this
 // binary).
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,13 @@ int main(int argc, char* argv[])
     // settings and other files of the user's stay untouched
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // and each run starts from none of its own, whatever ran before or runs
+    // beside it (Windows keeps native settings in the registry: cleared)
+    const QTemporaryDir settings;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    }
+    QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan")).clear();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
