@@ -68,8 +68,8 @@ public:
     void SetData(const PlotData& data, bool keepView);
     // Nothing to show (no network): empty axes and `text` in the middle.
     void Clear(const QString& text);
-    // Back to the computed range.
-    void ResetView();
+    // Back to the computed range (invokable, like the window's export).
+    Q_INVOKABLE void ResetView();
 
     // The pointer's line below the plot is this text for a frequency; the
     // window supplies it (it knows the networks). Never widens the window.

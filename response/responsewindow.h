@@ -56,8 +56,10 @@ public:
     bool SavePdf(const QString& path) const;
     bool SaveCsv(const QString& path) const;
     // Saves by the file's suffix (png, pdf, else csv), as the buttons do
-    // after their dialog; a failure is shown in a message box.
-    bool Export(const QString& path);
+    // after their dialog; a failure is shown in a message box. Invokable, so
+    // that what holds the window only as a QWidget (the program's side of
+    // the module) can reach it too.
+    Q_INVOKABLE bool Export(const QString& path);
     QString TablesText() const;
     // The text under the pointer at a frequency, as hovering shows it.
     QString HoverText(double fMHz) const;

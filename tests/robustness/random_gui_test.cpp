@@ -9,6 +9,13 @@
 // have changed only what the step may change, and show only the windows it
 // should, with no menu left open.
 //
+// The network response window is driven too, opened from the menus of the
+// L/PI and LC matching windows: hostile texts and arrow keys in its fields,
+// its tabs, its own values' table, exports, zoom and pan of its plot, and
+// its owner calculating again (to networks that cannot be, too) while it is
+// open. It must then show no "inf" or "nan" either, fit its screen, and show
+// nothing of a network once its owner has none.
+//
 // The walk is fixed by its seed; a failure names the seed and the step, also
 // when the program crashes. Set VORTAN_RANDOM_SEED to replay or explore
 // another walk, VORTAN_RANDOM_STEPS to make it longer.
@@ -32,6 +39,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -41,11 +51,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +75,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -525,6 +544,107 @@ struct Copied {
 
 const char* const kCalculators[] = {"FormLC", "FormLCd", "FormCLC"};
 
+// --- the network response window, seen from outside its module ----------------------
+
+// The windows whose menus open it.
+const char* const kResponseOwners[] = {"FormCLC", "FormLCd"};
+
+#ifdef VORTAN_WITH_RESPONSE_WINDOW
+constexpr bool kWithResponseWindow = true;
+#else
+constexpr bool kWithResponseWindow = false;  // built without it: no menu offers it
+#endif
+
+// "inf" or "nan" as a word of its own ("−inf" and "1nan" too).
+const QRegularExpression& InfOrNanWord()
+{
+    static const QRegularExpression word(QStringLiteral("(?<!\\p{L})(inf|nan)(?!\\p{L})"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word;
+}
+
+// What a response window shows: every text (title, labels, fields, buttons,
+// hints, tabs, tables with their headers, and what its plot draws: title,
+// legend, marker labels, axis titles and figures), and of them those that
+// tell a network's figures (with a digit: table cells, labels, tabs, what
+// is drawn in the plot; the fields, headers and axes stay with no network).
+struct ResponseShown {
+    QStringList texts;
+    QSet<QString> figures;
+    int rows = 0;  // in all its tables
+};
+
+// The window lives in a module of its own: it is read as Qt sees any
+// window, the plot (QCustomPlot) through its items' properties.
+ResponseShown Showing(const QWidget* window)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    ResponseShown out;
+    const auto figure = [&out](const QString& text) {
+        out.texts << text;
+        if (text.contains(digit)) {
+            out.figures.insert(text);
+        }
+    };
+    out.texts << window->windowTitle();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->toolTip().isEmpty()) {
+            out.texts << w->toolTip();
+        }
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        figure(label->text());
+    }
+    for (const QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>()) {
+        out.texts << box->text();
+    }
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        out.texts << button->text();
+    }
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            figure(tabs->tabText(i));
+        }
+    }
+    for (const QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        out.rows += table->rowCount();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (const QTableWidgetItem* header = table->horizontalHeaderItem(c)) {
+                out.texts << header->text();
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (const QTableWidgetItem* item = table->item(r, c)) {
+                    figure(item->text());
+                    out.texts << item->toolTip();
+                }
+            }
+        }
+    }
+    for (const QWidget* canvas : window->findChildren<QWidget*>()) {
+        if (!canvas->inherits("QCustomPlot")) {
+            continue;
+        }
+        for (const QObject* part : canvas->findChildren<QObject*>()) {
+            if (part->inherits("QCPLayer")) {
+                continue;  // a layer's name is not drawn
+            }
+            const QMetaObject* meta = part->metaObject();
+            for (const char* name : {"text", "name"}) {  // text items, title; curves in the legend
+                if (meta->indexOfProperty(name) >= 0) {
+                    figure(part->property(name).toString());
+                }
+            }
+            if (meta->indexOfProperty("label") >= 0) {
+                out.texts << part->property("label").toString();
+            }
+            if (meta->indexOfProperty("tickVectorLabels") >= 0) {
+                out.texts << part->property("tickVectorLabels").value<QList<QString>>();
+            }
+        }
+    }
+    return out;
+}
+
 class RandomWalk : public ::testing::TestWithParam<WalkParam> {
 protected:
     const char16_t separator = std::get<0>(GetParam());
@@ -552,6 +672,12 @@ protected:
     std::map<QString, QString> userTexts;
     std::map<QString, QString> initial;
 
+    // The response windows that the walk expects on screen, by owner; what
+    // the user typed into them (a refusal may quote it); where exports go.
+    std::map<QString, bool> responseOpen;
+    QStringList responseTyped;
+    std::unique_ptr<QTemporaryDir> exportFolder;
+
     void SetUp() override
     {
         previousHandler = qInstallMessageHandler(WithoutRaiseNotes);
@@ -570,6 +696,12 @@ protected:
             open[name] = true;
         }
         FindTexts();
+        // the response window starts from its own power, Q and range, not
+        // from what an earlier walk left in the settings
+        QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan")).remove(QStringLiteral("networkResponse"));
+        for (const char* owner : kResponseOwners) {
+            responseOpen[QString::fromLatin1(owner)] = false;
+        }
         ReportCrashesWhere();
     }
 
@@ -917,11 +1049,12 @@ protected:
         }
     }
 
-    // Every field of a calculator window back to its first text, as a user
-    // starting over would type them.
-    void FirstTextsStep(Step& s)
+    // Every field of a calculator window (any, or `window`) back to its
+    // first text, as a user starting over would type them.
+    void FirstTextsStep(Step& s, const QString& window = QString())
     {
-        s.restored = QString::fromLatin1(kCalculators[walk.Pick(std::size(kCalculators))]);
+        s.restored = !window.isEmpty() ? window
+                                       : QString::fromLatin1(kCalculators[walk.Pick(std::size(kCalculators))]);
         s.action = "first texts into " + s.restored.toStdString();
         Note(s.action);
         for (QLineEdit* field : Own<QLineEdit>(windows.at(s.restored))) {
@@ -1109,12 +1242,12 @@ protected:
             coresOpen = true;
         } else if (entryText == ResponseLink::EntryText()) {
             // offered only while the window shows a network: the response
-            // window opens for it; closed again, the walk goes on as before
+            // window opens for it, and stays for the walk to use
             const auto* link = control->window()->findChild<ResponseLink*>();
             ASSERT_NE(link, nullptr);
             ASSERT_NE(link->Window(), nullptr);
             EXPECT_TRUE(link->Window()->isVisible()) << "the network response does not open";
-            link->Window()->close();
+            responseOpen[control->window()->objectName()] = link->Window()->isVisible();
         } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
             s.free.insert(NameOf(control));  // undo, paste, delete...
         } else {
@@ -1585,6 +1718,657 @@ protected:
         }
     }
 
+    // --- the network response window -------------------------------------------------
+
+    ResponseLink* LinkOf(const QString& owner) const
+    {
+        return windows.at(owner)->findChild<ResponseLink*>();
+    }
+
+    QWidget* ResponseOf(const QString& owner) const
+    {
+        const ResponseLink* link = LinkOf(owner);
+        return link != nullptr ? link->Window() : nullptr;
+    }
+
+    bool IsResponseWindow(const QWidget* w) const
+    {
+        for (const char* owner : kResponseOwners) {
+            if (w != nullptr && w == ResponseOf(QString::fromLatin1(owner))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const ButtonRule* RuleOf(const QString& window, const char* button) const
+    {
+        for (const ButtonRule& rule : Rules()) {
+            if (QLatin1String(rule.window) == window && std::strcmp(rule.button, button) == 0) {
+                return &rule;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether the click makes the owner's response window follow (the
+    // buttons that calculate, and the L/PI window's Reset).
+    static bool Recalculates(const ButtonRule& rule, const QString& owner)
+    {
+        if (QLatin1String(rule.window) != owner) {
+            return false;
+        }
+        static const char* const followed[] = {"ButtonLC", "ButtonCL", "ButtonCLC", "Button1"};
+        return std::any_of(std::begin(followed), std::end(followed),
+                           [&rule](const char* b) { return std::strcmp(rule.button, b) == 0; });
+    }
+
+    QString WithRunSeparator(const char16_t* text) const
+    {
+        return QString::fromStdU16String(WithSeparator(text, separator));
+    }
+
+    // One step in or around a response window: opening one (from a menu of
+    // its owner, after a calculation when the owner has no network), or one
+    // thing a user does in an open one.
+    void ResponseStep(Step& s, std::map<QString, QString>& before)
+    {
+        std::vector<QString> shown;
+        std::vector<QString> hidden;
+        for (const char* owner : kResponseOwners) {
+            (responseOpen.at(QString::fromLatin1(owner)) ? shown : hidden).push_back(QString::fromLatin1(owner));
+        }
+        if (shown.empty() || (!hidden.empty() && walk.Chance(10))) {
+            OpenResponseStep(s, hidden[walk.Pick(hidden.size())]);
+            return;
+        }
+        const QString owner = shown[walk.Pick(shown.size())];
+        QWidget* window = ResponseOf(owner);
+        ASSERT_NE(window, nullptr);
+        s.action = "network response of " + owner.toStdString() + ": ";
+        const auto what = walk.Pick(100);
+        if (what < 20) {
+            ResponseTextStep(s, window);
+        } else if (what < 30) {
+            ResponseKeysStep(s, window);
+        } else if (what < 37) {
+            ResponseTabStep(s, window);
+        } else if (what < 47) {
+            OwnValueStep(s, window);
+        } else if (what < 55) {
+            ExportStep(s, window);
+        } else if (what < 63) {
+            ZoomStep(s, window);
+        } else if (what < 67) {
+            PanStep(s, window);
+        } else if (what < 71) {
+            HoverPlotStep(s, window);
+        } else if (what < 90) {
+            RecalculateOwnerStep(s, owner, before);
+        } else if (what < 96) {
+            ResponseEscapeStep(s, owner, window);
+        } else {
+            s.action += "close (title bar)";
+            Note(s.action);
+            window->close();
+            responseOpen[owner] = false;
+        }
+        // what the window queued for itself (the own values' tables made anew)
+        QCoreApplication::processEvents();
+    }
+
+    // The entry "Charakterystyka sieci..." chosen in a menu of the owner, as
+    // a user does; with no network to show yet, the owner calculates first
+    // (from its first texts, when they may be needed).
+    void OpenResponseStep(Step& s, const QString& owner)
+    {
+        ResponseLink* link = LinkOf(owner);
+        ASSERT_NE(link, nullptr);
+        if (!link->Analysable(nullptr)) {
+            if (walk.Chance(40)) {
+                FirstTextsStep(s, owner);
+                return;
+            }
+            static const char* const calculations[] = {"ButtonLC", "ButtonCL", "ButtonCLC"};
+            s.action = "for the network response, ";
+            ClickStep(s, false,
+                      RuleOf(owner, owner == u"FormCLC" ? calculations[walk.Pick(std::size(calculations))]
+                                                        : "Button1"));
+            return;
+        }
+        OpenWindow(owner);
+        std::vector<QWidget*> controls;
+        if (owner == u"FormCLC") {
+            for (QLabel* label : {program.FormCLC->StaticText1, program.FormCLC->StaticText2,
+                                  program.FormCLC->StaticText3}) {
+                if (label->isVisibleTo(program.FormCLC)) {
+                    controls.push_back(label);
+                }
+            }
+            for (auto* button : Own<QPushButton>(program.FormCLC)) {
+                controls.push_back(button);  // the window's own menu, from the keyboard
+            }
+        } else {
+            for (QLineEdit* field : {program.FormLCd->EditL1, program.FormLCd->EditC1, program.FormLCd->EditC2,
+                                     program.FormLCd->EditL1a, program.FormLCd->EditC3, program.FormLCd->EditC4}) {
+                controls.push_back(field);
+            }
+        }
+        QWidget* control = controls[walk.Pick(controls.size())];
+        s.action = "open the network response: menu of " + NameOf(control).toStdString();
+        QMenu* menu = OpenMenuOf(control, s);
+        if (control == nullptr) {
+            return;  // nothing of it to click on
+        }
+        ASSERT_NE(menu, nullptr) << "no menu opens";
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == ResponseLink::EntryText()) {
+                entry = action;
+            }
+        }
+        ASSERT_NE(entry, nullptr) << "the menu offers no network response";
+        ASSERT_TRUE(entry->isEnabled()) << "the entry is greyed out: " << entry->toolTip().toStdString();
+        const QString text = entry->text();
+        ChooseEntry(menu, entry, s);
+        ExpectEntry(control, text, QString(), s);
+        EscapeMenus();
+    }
+
+    // A text for a field of the response window: its edges and beyond, and
+    // what the rest of the walk types.
+    QString ResponseFieldText()
+    {
+        static const char16_t* const notable[] = {u"1e308", u"1E4000", u"0",     u"0,04",    u"-5",
+                                                  u"",      u"1E-4000", u"1e-310", u"100000", u"100001",
+                                                  u"0,1",   u"0,05",  u"10000", u"9999,999", u"1000000"};
+        switch (walk.Pick(5)) {
+        case 0:
+            return WithRunSeparator(notable[walk.Pick(std::size(notable))]);
+        case 1:
+            return walk.Extreme();
+        case 2:
+            return walk.Junk(12);
+        case 3:
+            return walk.Number();
+        default:
+            return walk.Plausible();
+        }
+    }
+
+    // Whether the field shows a number within its range (after an edit:
+    // what was typed, or its last value again).
+    bool ShowsValueInRange(const QDoubleSpinBox* box) const
+    {
+        QString text = box->text();
+        if (text.endsWith(box->suffix())) {
+            text.chop(box->suffix().size());
+        }
+        const auto value = ParseReal(text.trimmed().toStdU16String(), separator);
+        try {
+            return value && value->toDouble() >= box->minimum() && value->toDouble() <= box->maximum();
+        } catch (const FpError&) {
+            return false;
+        }
+    }
+
+    // A field of the window that takes input now (the tank's Q fields are
+    // greyed out: its Qo is the LC matching window's).
+    QDoubleSpinBox* ResponseField(QWidget* window)
+    {
+        std::vector<QDoubleSpinBox*> fields;
+        for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>()) {
+            if (box->isEnabled()) {
+                fields.push_back(box);
+            }
+        }
+        return fields.empty() ? nullptr : fields[walk.Pick(fields.size())];
+    }
+
+    // A text typed over a field's contents, then Enter, keypad Enter, Tab,
+    // or nothing (taken when the focus leaves later).
+    void ResponseTextStep(Step& s, QWidget* window)
+    {
+        QDoubleSpinBox* box = ResponseField(window);
+        ASSERT_NE(box, nullptr);
+        const QString text = ResponseFieldText();
+        const auto end = walk.Pick(10);
+        static const char* const ends[] = {"Enter", "keypad Enter", "Tab", "nothing"};
+        const auto ending = end < 4 ? 0 : end < 6 ? 1 : end < 9 ? 2 : 3;
+        s.action += "type \"" + Shown(text) + "\" into \"" + box->accessibleName().toStdString() + "\", then " +
+                    ends[ending];
+        Note(s.action);
+        ASSERT_TRUE(Activate(window));
+        box->setFocus();
+        box->selectAll();
+        responseTyped << text;
+        TypeKeys(text);
+        if (text.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        }
+        if (ending == 3) {
+            return;
+        }
+        if (ending == 2) {
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), ending == 0 ? Qt::Key_Return : Qt::Key_Enter,
+                            ending == 0 ? Qt::NoModifier : Qt::KeypadModifier);
+        }
+        EXPECT_TRUE(ShowsValueInRange(box)) << '"' << box->accessibleName().toStdString() << "\" shows \""
+                                            << box->text().toStdString() << '"';
+    }
+
+    // Arrow keys or PageUp/PageDown in a field, a few times.
+    void ResponseKeysStep(Step& s, QWidget* window)
+    {
+        QDoubleSpinBox* box = ResponseField(window);
+        ASSERT_NE(box, nullptr);
+        static const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}};
+        const auto& [key, name] = keys[walk.Pick(std::size(keys))];
+        const auto times = 1 + walk.Pick(6);
+        s.action += std::string(name) + ' ' + std::to_string(times) + " times in \"" +
+                    box->accessibleName().toStdString() + '"';
+        Note(s.action);
+        ASSERT_TRUE(Activate(window));
+        box->setFocus();
+        for (auto i = times; i > 0; --i) {
+            QTest::keyClick(box, key);
+        }
+        EXPECT_TRUE(ShowsValueInRange(box)) << '"' << box->accessibleName().toStdString() << "\" shows \""
+                                            << box->text().toStdString() << '"';
+    }
+
+    // A tab made current by a click on it, or by the arrow keys on the tab bar.
+    void ShowTab(QTabWidget* tabs, int index, Step& s)
+    {
+        QTabBar* bar = tabs->tabBar();
+        const QPoint at = bar->tabRect(index).center();
+        if (walk.Chance(50) && bar->rect().contains(at)) {
+            s.action += " (click)";
+            Note(s.action);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        } else {
+            s.action += " (arrow keys)";
+            Note(s.action);
+            bar->setFocus();
+            while (tabs->currentIndex() != index) {
+                const int before = tabs->currentIndex();
+                QTest::keyClick(bar, before < index ? Qt::Key_Right : Qt::Key_Left);
+                if (tabs->currentIndex() == before) {
+                    break;  // the keys go no further
+                }
+            }
+        }
+        EXPECT_EQ(tabs->currentIndex(), index) << "the tab \"" << tabs->tabText(index).toStdString()
+                                               << "\" does not come up";
+    }
+
+    void ResponseTabStep(Step& s, QWidget* window)
+    {
+        auto* tabs = window->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        const int index = static_cast<int>(walk.Pick(static_cast<std::uint64_t>(tabs->count())));
+        s.action += "tab \"" + tabs->tabText(index).toStdString() + '"';
+        ASSERT_TRUE(Activate(window));
+        ShowTab(tabs, index, s);
+    }
+
+    // A value typed (after F2, or straight over the cell) or pasted into a
+    // value cell of the "Własne wartości" table, where the window has one.
+    void OwnValueStep(Step& s, QWidget* window)
+    {
+        QTableWidget* table = nullptr;
+        std::vector<int> rows;
+        for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+            if (t->editTriggers() == QAbstractItemView::NoEditTriggers) {
+                continue;  // a table only to read
+            }
+            for (int r = 0; r < t->rowCount(); ++r) {
+                if (t->item(r, 1) != nullptr && (t->item(r, 1)->flags() & Qt::ItemIsEditable)) {
+                    table = t;
+                    rows.push_back(r);
+                }
+            }
+        }
+        if (table == nullptr) {
+            s.action += "no own values to type (a tank, or no network)";
+            return;
+        }
+        auto* tabs = window->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        const int row = rows[walk.Pick(rows.size())];
+        // a value that reads, with its unit or without, or one that never does
+        static const char16_t* const refused[] = {u"0", u"-5", u"", u"nan", u"inf", u"1E4000", u"-0", u"0 pF", u"x"};
+        const bool good = walk.Chance(50);
+        QString text;
+        if (good) {
+            text = QString::number(1 + walk.Pick(5000));
+            if (walk.Chance(50)) {
+                text += QChar(separator) + walk.Digits(3);
+            }
+            if (walk.Chance(30)) {
+                text += QLatin1Char(' ') + table->item(row, 1)->text().section(u' ', -1);  // the cell's unit
+            }
+        } else {
+            text = walk.Chance(60) ? WithRunSeparator(refused[walk.Pick(std::size(refused))]) : walk.Text(true);
+        }
+        const auto how = walk.Pick(3);
+        s.action += std::string(how == 0 ? "type after F2" : how == 1 ? "type over" : "paste (Ctrl+V)") + " \"" +
+                    Shown(text) + "\" into own value " + table->item(row, 0)->text().toStdString() + ", tab";
+        ASSERT_TRUE(Activate(window));
+        ShowTab(tabs, tabs->indexOf(table->parentWidget()), s);
+        if (HasFailure()) {
+            return;
+        }
+        responseTyped << text.trimmed();
+        table->setFocus();
+        table->setCurrentCell(row, 1);
+        if (how == 2) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            if (how == 0 || text.isEmpty()) {
+                QTest::keyClick(table, Qt::Key_F2);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            }
+            TypeKeys(text);
+            // the editor takes the text on Enter (what the view does with an
+            // empty one: it keeps the cell as it was)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        if (!good && (how == 2 || !text.isEmpty())) {
+            // refused where it can be seen, quoting what was typed
+            const QString said = QCoreApplication::translate(
+                "vortan::ResponseWindow", "„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.");
+            const QString quoted = said.left(said.indexOf(QStringLiteral("%2"))).arg(text.trimmed());
+            bool shown = false;
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                shown = shown || label->text().startsWith(quoted);
+            }
+            EXPECT_TRUE(shown) << "no word that \"" << Shown(text) << "\" is refused";
+        }
+    }
+
+    // The window's own export, to a temporary folder: the file written,
+    // and no box shown.
+    void ExportStep(Step& s, QWidget* window)
+    {
+        static const char* const kinds[] = {"png", "pdf", "csv"};
+        const char* kind = kinds[walk.Pick(std::size(kinds))];
+        s.action += std::string("export ") + kind;
+        Note(s.action);
+        const auto buttons = window->findChildren<QPushButton*>();
+        if (!std::all_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isEnabled(); })) {
+            s.action += ", not offered (no network shown)";
+            return;
+        }
+        if (exportFolder == nullptr) {
+            exportFolder = std::make_unique<QTemporaryDir>();
+        }
+        ASSERT_TRUE(exportFolder->isValid());
+        const QString path = exportFolder->filePath(QStringLiteral("response.") + QLatin1String(kind));
+        QFile::remove(path);
+        QObject guard;
+        QTimer::singleShot(0, &guard, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "the export shows a box";
+                modal->close();
+            }
+        });
+        bool saved = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, "Export", Qt::DirectConnection, Q_RETURN_ARG(bool, saved),
+                                              Q_ARG(QString, path)));
+        EXPECT_TRUE(saved) << "not written";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no file";
+        const QByteArray bytes = file.readAll();
+        if (std::strcmp(kind, "png") == 0) {
+            QImage image;
+            EXPECT_TRUE(image.loadFromData(bytes, "PNG") && !image.isNull()) << "no picture";
+        } else if (std::strcmp(kind, "pdf") == 0) {
+            EXPECT_TRUE(bytes.startsWith("%PDF-")) << "no PDF";
+        } else {
+            const QString text = QString::fromUtf8(bytes);
+            EXPECT_GT(text.count(QStringLiteral("\r\n")), 1) << "no rows";
+            const auto bad = InfOrNanWord().match(text);
+            EXPECT_FALSE(bad.hasMatch()) << "the CSV holds \"" << bad.captured().toStdString() << '"';
+        }
+    }
+
+    static QWidget* Canvas(QWidget* window)
+    {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->inherits("QCustomPlot")) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+
+    // A point of the plot's area, well inside its axes.
+    QPointF PlotPoint(const QWidget* canvas)
+    {
+        return {canvas->width() * (0.2 + 0.6 * static_cast<double>(walk.Pick(101)) / 100),
+                canvas->height() * (0.3 + 0.3 * static_cast<double>(walk.Pick(101)) / 100)};
+    }
+
+    static void SendMouse(QWidget* canvas, QEvent::Type type, QPointF at, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, canvas->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+
+    // Notches of the wheel over the plot; then a click that ends the zoom,
+    // the plot's own reset, or the pause after which it counts.
+    void ZoomStep(Step& s, QWidget* window)
+    {
+        QWidget* canvas = Canvas(window);
+        ASSERT_NE(canvas, nullptr);
+        const QPointF at = PlotPoint(canvas);
+        const auto notches = 1 + walk.Pick(4);
+        const bool in = walk.Chance(60);
+        const auto then = walk.Pick(10);
+        s.action += "wheel " + std::to_string(notches) + (in ? " notches in" : " notches out") +
+                    (then < 5 ? ", then a click" : then < 8 ? ", then the plot's reset" : ", then a pause");
+        Note(s.action);
+        for (auto i = notches; i > 0; --i) {
+            QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, in ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+        }
+        if (then < 5) {
+            SendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            SendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        } else if (then < 8) {
+            QWidget* plot = canvas->parentWidget();
+            ASSERT_TRUE(plot != nullptr && plot->inherits("vortan::ResponsePlot"));
+            ASSERT_TRUE(QMetaObject::invokeMethod(plot, "ResetView", Qt::DirectConnection));
+        } else {
+            QTest::qWait(300);  // longer than the plot waits for the wheel to rest
+        }
+    }
+
+    // A drag across the plot: other frequencies come in.
+    void PanStep(Step& s, QWidget* window)
+    {
+        QWidget* canvas = Canvas(window);
+        ASSERT_NE(canvas, nullptr);
+        const QPointF from = PlotPoint(canvas);
+        const QPointF to = PlotPoint(canvas);
+        s.action += "drag the plot by " + std::to_string(static_cast<int>(to.x() - from.x())) + " px";
+        Note(s.action);
+        SendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseMove, to, Qt::LeftButton);
+        SendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    // The pointer over the plot: the line below it reads the figures there.
+    void HoverPlotStep(Step& s, QWidget* window)
+    {
+        QWidget* canvas = Canvas(window);
+        ASSERT_NE(canvas, nullptr);
+        s.action += "the pointer across the plot";
+        Note(s.action);
+        for (int i = 0; i < 3; ++i) {
+            SendMouse(canvas, QEvent::MouseMove, PlotPoint(canvas), Qt::NoButton);
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                const auto bad = InfOrNanWord().match(label->text());
+                EXPECT_FALSE(bad.hasMatch()) << "the window shows \"" << label->text().toStdString() << '"';
+            }
+        }
+    }
+
+    // The owner calculates again while its response window is open: the
+    // L/PI window's L-C, C-L, PI or Reset; the LC matching window's
+    // "Oblicz", often after values that leave no network (or no sound one).
+    void RecalculateOwnerStep(Step& s, const QString& owner, std::map<QString, QString>& before)
+    {
+        using Change = std::vector<std::pair<const char*, const char16_t*>>;
+        static const std::vector<Change> clcChanges = {
+            {{"EditRi", u"-50"}, {"EditRo", u"-200"}}, {{"EditRi", u"0"}}, {{"EditF", u"-3,8"}},
+            {{"EditF", u"0"}}, {{"EditRo", u"50"}}, {{"EditRo", u"1E30"}}, {{"EditF", u"1E30"}},
+        };
+        static const std::vector<Change> lcdChanges = {
+            {{"EditRg", u"-18000"}, {"EditRl", u"-50"}}, {{"EditRg", u"-18000"}}, {{"EditRl", u"-50"}},
+            {{"EditCg", u"0"}}, {{"EditCg", u"1000"}}, {{"EditCg", u"1E30"}}, {{"EditCg", u"-100"}},
+            {{"EditF", u"0"}}, {{"EditF", u"-3,65"}}, {{"EditQo", u"0"}}, {{"EditQo", u"-1000"}, {"EditB", u"0,1"}},
+            {{"EditB", u"0"}}, {{"EditRl", u"1E30"}}, {{"EditF", u"1E30"}},
+        };
+        const bool clc = owner == u"FormCLC";
+        const auto& changes = clc ? clcChanges : lcdChanges;
+        const auto how = walk.Pick(10);
+        QWidget* form = windows.at(owner);
+        const auto set = [&](const QString& field, const QString& text) {
+            form->findChild<QLineEdit*>(field)->setText(text);
+            userTexts[owner + u'.' + field] = text;
+        };
+        if (how < (clc ? 6 : 2)) {
+            s.action += "as it is, ";
+        } else {
+            // from the first texts, as a user starting over
+            for (QLineEdit* field : Own<QLineEdit>(form)) {
+                set(field->objectName(), initial.at(owner + u'.' + field->objectName()));
+            }
+            if (how < (clc ? 8 : 4)) {
+                s.action += "first texts, ";
+            } else if (how < 9) {
+                s.action += "first texts and";
+                for (const auto& [field, text] : changes[walk.Pick(changes.size())]) {
+                    set(QString::fromLatin1(field), WithRunSeparator(text));
+                    s.action += std::string(" ") + field + " \"" + Shown(WithRunSeparator(text)) + '"';
+                }
+                s.action += ", ";
+            } else {
+                const auto fields = Own<QLineEdit>(form);
+                QLineEdit* field = fields[walk.Pick(fields.size())];
+                const QString text = walk.Text(false);
+                set(field->objectName(), text);
+                s.action += "first texts and " + field->objectName().toStdString() + " \"" + Shown(text) + "\", ";
+            }
+        }
+        Note(s.action);
+        before = Snapshot();  // what the fields hold now; the click is checked from here
+        static const char* const clcButtons[] = {"ButtonLC", "ButtonCL", "ButtonCLC", "Button1"};
+        ClickStep(s, false, RuleOf(owner, clc ? clcButtons[walk.Pick(std::size(clcButtons))] : "Button1"));
+    }
+
+    // Escape with the focus anywhere in the window closes it.
+    void ResponseEscapeStep(Step& s, const QString& owner, QWidget* window)
+    {
+        std::vector<QWidget*> targets{window};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                targets.push_back(w);
+            }
+        }
+        QWidget* target = targets[walk.Pick(targets.size())];
+        s.action += "Escape in " +
+                    (target == window ? std::string("the window")
+                                      : std::string(target->metaObject()->className()) + " \"" +
+                                            target->accessibleName().toStdString() + '"');
+        Note(s.action);
+        ASSERT_TRUE(Activate(window));
+        target->setFocus();
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window,
+                        Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "Escape does not close the window";
+        responseOpen[owner] = window->isVisible();
+    }
+
+    // After each step, each response window on screen: no "inf" or "nan"
+    // but what the user typed, within its screen, and, while its owner has
+    // no network to show, nothing of one but the reason; after the owner's
+    // calculation or Reset, none of the figures shown before.
+    void CheckResponseWindows(const Step& s, const std::map<QString, ResponseShown>& before)
+    {
+        for (const char* name : kResponseOwners) {
+            const QString owner = QString::fromLatin1(name);
+            SCOPED_TRACE("the network response of " + owner.toStdString());
+            const ResponseLink* link = LinkOf(owner);
+            ASSERT_NE(link, nullptr);
+            QWidget* window = link->Window();
+            if (responseOpen.at(owner)) {
+                ASSERT_NE(window, nullptr) << "the window is gone";
+            }
+            if (window == nullptr || !window->isVisible()) {
+                continue;
+            }
+            const ResponseShown now = Showing(window);
+            for (const QString& shown : now.texts) {
+                QString text = shown;
+                for (const QString& typed : responseTyped) {
+                    if (!typed.trimmed().isEmpty()) {
+                        text.remove(typed.trimmed());
+                    }
+                }
+                EXPECT_FALSE(InfOrNanWord().match(text).hasMatch()) << "shows \"" << shown.toStdString() << '"';
+            }
+            const QScreen* screen = window->screen();
+            ASSERT_NE(screen, nullptr);
+            const QRect available = screen->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(frame.width() <= available.width() && frame.height() <= available.height())
+                << "the window is " << frame.width() << "x" << frame.height() << ", its screen has room for "
+                << available.width() << "x" << available.height();
+
+            QString reason;
+            if (link->Analysable(&reason)) {
+                continue;
+            }
+            EXPECT_EQ(now.rows, 0) << "tables of a network, while the owner has none to show";
+            EXPECT_TRUE(now.texts.contains(reason)) << "the window does not say \"" << reason.toStdString() << '"';
+            if (s.rule != nullptr && Recalculates(*s.rule, owner) && before.count(owner) > 0) {
+                QStringList still;
+                for (const QString& figure : before.at(owner).figures) {
+                    if (now.figures.contains(figure)) {
+                        still << figure;
+                    }
+                }
+                EXPECT_TRUE(still.isEmpty()) << "figures of the old network stay: "
+                                             << still.join(QStringLiteral(" | ")).toStdString();
+            }
+        }
+    }
+
+    // What the response windows on screen show, by owner.
+    std::map<QString, ResponseShown> ShownResponses() const
+    {
+        std::map<QString, ResponseShown> shown;
+        for (const char* name : kResponseOwners) {
+            const QString owner = QString::fromLatin1(name);
+            if (const QWidget* window = ResponseOf(owner); window != nullptr && window->isVisible()) {
+                shown[owner] = Showing(window);
+            }
+        }
+        return shown;
+    }
+
     // --- after each step ---------------------------------------------------------------
 
     // The windows on screen are those the walk expects, none minimised; no
@@ -1601,6 +2385,8 @@ protected:
                 EXPECT_FALSE(w->windowState() & Qt::WindowMinimized) << name.toStdString() << " minimised";
             } else if (w == cores) {
                 EXPECT_TRUE(program.FormLC->isVisible()) << "the catalogue on screen without the LC window";
+            } else if (IsResponseWindow(w)) {
+                EXPECT_FALSE(w->windowState() & Qt::WindowMinimized) << Describe(w) << " minimised";
             } else {
                 ADD_FAILURE() << Describe(w) << " on screen";
             }
@@ -1608,6 +2394,12 @@ protected:
         for (const auto& [name, window] : windows) {
             EXPECT_EQ(window->isVisible(), open.at(name))
                 << name.toStdString() << (open.at(name) ? " is not on screen" : " is on screen");
+        }
+        for (const char* owner : kResponseOwners) {
+            const QWidget* response = ResponseOf(QString::fromLatin1(owner));
+            const bool expected = responseOpen.at(QString::fromLatin1(owner));
+            EXPECT_EQ(response != nullptr && response->isVisible(), expected)
+                << "the network response of " << owner << (expected ? " is not on screen" : " is on screen");
         }
         if (cores != nullptr) {
             EXPECT_EQ(cores->isVisible(), coresOpen)
@@ -1755,35 +2547,46 @@ TEST_P(RandomWalk, EveryStepKeepsTheProgramSound)
         Note("starting");
         SCOPED_TRACE(where + replay);
         auto before = Snapshot();
+        const auto responsesBefore = ShownResponses();
         dialogs.events.clear();
         Step s;
         const bool lcWasVisible = program.FormLC->isVisible();
 
         const auto kind = walk.Pick(1000);
-        if (kind < 300) {
-            ClickStep(s, false);
-        } else if (kind < 315) {
-            ClickStep(s, true);
-        } else if (kind < 615) {
-            TextStep(s);
-        } else if (kind < 645) {
-            FirstTextsStep(s);
-        } else if (kind < 685) {
-            ExtremeStep(s);
-        } else if (kind < 845) {
-            if (kind >= 805 && copied && QGuiApplication::clipboard()->text() == copied->text) {
-                PasteCopiedStep(s, before);
+        try {
+            if (kind < 260) {
+                ClickStep(s, false);
+            } else if (kind < 275) {
+                ClickStep(s, true);
+            } else if (kind < 535) {
+                TextStep(s);
+            } else if (kind < 565) {
+                FirstTextsStep(s);
+            } else if (kind < 605) {
+                ExtremeStep(s);
+            } else if (kind < 765) {
+                if (kind >= 725 && copied && QGuiApplication::clipboard()->text() == copied->text) {
+                    PasteCopiedStep(s, before);
+                } else {
+                    MenuStep(s);
+                }
+            } else if (kind < 805) {
+                HintStep(s);
+            } else if (kind < 875) {
+                CatalogueStep(s);
+            } else if (kind < 895) {
+                MinimiseStep(s);
+            } else if (kind < 920) {
+                CloseStep(s);
+            } else if (kWithResponseWindow) {
+                ResponseStep(s, before);
             } else {
-                MenuStep(s);
+                ClickStep(s, false);
             }
-        } else if (kind < 885) {
-            HintStep(s);
-        } else if (kind < 955) {
-            CatalogueStep(s);
-        } else if (kind < 975) {
-            MinimiseStep(s);
-        } else {
-            CloseStep(s);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "an exception escaped: " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << "an exception escaped";
         }
         SCOPED_TRACE(s.action);
         Note(s.action + ", checking");
@@ -1798,6 +2601,7 @@ TEST_P(RandomWalk, EveryStepKeepsTheProgramSound)
         }
         CheckWindows();
         CheckTexts(s, before);
+        CheckResponseWindows(s, responsesBefore);
         if (HasFailure()) {
             ADD_FAILURE() << "the walk stops at " << where << ": " << s.action << replay;
             return;  // the first broken step is the one to replay
