@@ -35,6 +35,7 @@
 #include "support/menus.h"
 #include "support/recorder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -2033,7 +2034,8 @@ protected:
             }
         }
         if (table == nullptr) {
-            s.action += "no own values to type (a tank, or no network)";
+            s.action += "no own values to type (a tank, or no network), so ";
+            ResponseTabStep(s, window);
             return;
         }
         auto* tabs = window->findChild<QTabWidget*>();
@@ -2042,6 +2044,7 @@ protected:
         // a value that reads, with its unit or without, or one that never does
         static const char16_t* const refused[] = {u"0", u"-5", u"", u"nan", u"inf", u"1E4000", u"-0", u"0 pF", u"x"};
         const bool good = walk.Chance(50);
+        bool never = false;  // a text that never reads
         QString text;
         if (good) {
             text = QString::number(1 + walk.Pick(5000));
@@ -2052,7 +2055,8 @@ protected:
                 text += QLatin1Char(' ') + table->item(row, 1)->text().section(u' ', -1);  // the cell's unit
             }
         } else {
-            text = walk.Chance(60) ? WithRunSeparator(refused[walk.Pick(std::size(refused))]) : walk.Text(true);
+            never = walk.Chance(60);
+            text = never ? WithRunSeparator(refused[walk.Pick(std::size(refused))]) : walk.Text(true);
         }
         const auto how = walk.Pick(3);
         s.action += std::string(how == 0 ? "type after F2" : how == 1 ? "type over" : "paste (Ctrl+V)") + " \"" +
@@ -2080,7 +2084,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCoreApplication::processEvents();
-        if (!good && (how == 2 || !text.isEmpty())) {
+        if (never && (how == 2 || !text.isEmpty())) {
             // refused where it can be seen, quoting what was typed
             const QString said = QCoreApplication::translate(
                 "vortan::ResponseWindow", "„%1” nie jest wartością %2: wpisz liczbę większą od zera w %3, np. %4.");
@@ -2288,10 +2292,12 @@ protected:
             }
         }
         QWidget* target = targets[walk.Pick(targets.size())];
+        const auto* button = qobject_cast<QAbstractButton*>(target);
         s.action += "Escape in " +
                     (target == window ? std::string("the window")
                                       : std::string(target->metaObject()->className()) + " \"" +
-                                            target->accessibleName().toStdString() + '"');
+                                            (button != nullptr ? button->text() : target->accessibleName()).toStdString() +
+                                            '"');
         Note(s.action);
         ASSERT_TRUE(Activate(window));
         target->setFocus();
@@ -2589,6 +2595,7 @@ TEST_P(RandomWalk, EveryStepKeepsTheProgramSound)
             ADD_FAILURE() << "an exception escaped";
         }
         SCOPED_TRACE(s.action);
+        if (std::getenv("WALK_TRACE_TMP")) std::fprintf(stderr, "TRACE %d %s\n", step, s.action.c_str());
         Note(s.action + ", checking");
 
         // the program is still there
