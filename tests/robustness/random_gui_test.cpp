@@ -2018,22 +2018,28 @@ protected:
 
     // A value typed (after F2, or straight over the cell) or pasted into a
     // value cell of the "Własne wartości" table, where the window has one.
-    void OwnValueStep(Step& s, QWidget* window)
+    // The table of the own values, and its rows that take a value.
+    static QTableWidget* OwnValues(QWidget* window, std::vector<int>* rows = nullptr)
     {
-        QTableWidget* table = nullptr;
-        std::vector<int> rows;
         for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
             if (t->editTriggers() == QAbstractItemView::NoEditTriggers) {
                 continue;  // a table only to read
             }
-            for (int r = 0; r < t->rowCount(); ++r) {
+            for (int r = 0; r < t->rowCount() && rows != nullptr; ++r) {
                 if (t->item(r, 1) != nullptr && (t->item(r, 1)->flags() & Qt::ItemIsEditable)) {
-                    table = t;
-                    rows.push_back(r);
+                    rows->push_back(r);
                 }
             }
+            return t;
         }
-        if (table == nullptr) {
+        return nullptr;
+    }
+
+    void OwnValueStep(Step& s, QWidget* window)
+    {
+        std::vector<int> rows;
+        QTableWidget* table = OwnValues(window, &rows);
+        if (table == nullptr || rows.empty()) {
             s.action += "no own values to type (a tank, or no network), so ";
             ResponseTabStep(s, window);
             return;
@@ -2084,6 +2090,18 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCoreApplication::processEvents();
+        if (good) {
+            // taken: the table, made anew, shows it (to its decimals)
+            QTableWidget* now = OwnValues(window);
+            ASSERT_NE(now, nullptr) << "the own values are gone";
+            ASSERT_NE(now->item(row, 1), nullptr);
+            const QString shown = now->item(row, 1)->text();
+            const auto typed = ParseReal(text.section(u' ', 0, 0).toStdU16String(), separator);
+            const auto read = ParseReal(shown.section(u' ', 0, 0).toStdU16String(), separator);
+            ASSERT_TRUE(typed.has_value());
+            EXPECT_TRUE(read && std::abs(read->toDouble() - typed->toDouble()) <= 0.05)
+                << "the cell shows \"" << shown.toStdString() << '"';
+        }
         if (never && (how == 2 || !text.isEmpty())) {
             // refused where it can be seen, quoting what was typed
             const QString said = QCoreApplication::translate(
@@ -2595,7 +2613,6 @@ TEST_P(RandomWalk, EveryStepKeepsTheProgramSound)
             ADD_FAILURE() << "an exception escaped";
         }
         SCOPED_TRACE(s.action);
-        if (std::getenv("WALK_TRACE_TMP")) std::fprintf(stderr, "TRACE %d %s\n", step, s.action.c_str());
         Note(s.action + ", checking");
 
         // the program is still there
