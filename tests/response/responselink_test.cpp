@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -133,6 +134,13 @@ template <class Form>
 class ResponseLinkTest : public testing::MenuTest<Form> {
 protected:
     QWidget* Response() { return this->form.template findChild<ResponseLink*>()->Window(); }
+    void SetUp() override
+    {
+        testing::MenuTest<Form>::SetUp();
+        // the figures below are for the window's own power and Q, not for
+        // what an earlier run left in the settings
+        QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan")).remove(QStringLiteral("networkResponse"));
+    }
     void TearDown() override
     {
         testing::MenuTest<Form>::TearDown();

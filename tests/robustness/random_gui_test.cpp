@@ -55,6 +55,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -678,6 +679,7 @@ protected:
     std::map<QString, bool> responseOpen;
     QStringList responseTyped;
     std::unique_ptr<QTemporaryDir> exportFolder;
+    QTemporaryDir settingsFolder;
 
     void SetUp() override
     {
@@ -697,9 +699,13 @@ protected:
             open[name] = true;
         }
         FindTexts();
-        // the response window starts from its own power, Q and range, not
-        // from what an earlier walk left in the settings
-        QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan")).remove(QStringLiteral("networkResponse"));
+        // the response window keeps power, Q and range in the settings: the
+        // walk's go to a folder of its own, so that it starts from the
+        // window's defaults and leaves nothing for other tests (another
+        // process may run them at the same time)
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
+        }
         for (const char* owner : kResponseOwners) {
             responseOpen[QString::fromLatin1(owner)] = false;
         }
@@ -708,6 +714,10 @@ protected:
 
     void TearDown() override
     {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
         StopReportingCrashes();
         boxes.run = nullptr;
         EscapeMenus();
