@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <numbers>
 #include <optional>
@@ -879,7 +880,10 @@ void ResponseWindow::FillTables()
         const Response at = Analyse(design.lossy, case_.f);
         const Response p = AtLoadPower(at, design.lossy.load, watts);
 
-        auto* page = new QWidget(tabs_);
+        // held here until it is a tab: when a figure below cannot be
+        // computed (the analysis throws), no half-filled page stays behind
+        auto held = std::make_unique<QWidget>(tabs_);
+        QWidget* page = held.get();
         auto* layout = new QVBoxLayout(page);
         QTableWidget* elements = Table(
             page,
@@ -1010,7 +1014,7 @@ void ResponseWindow::FillTables()
         elements->setFixedHeight(height);
         elementTables_.push_back(elements);
         summaryTables_.push_back(summary);
-        tabs_->addTab(page, design.name);
+        tabs_->addTab(held.release(), design.name);
 
         comparison_->setItem(row, 1, item(values.join(QStringLiteral(", "))));
         comparison_->setItem(row, 2, item(Swr(at.swr)));
