@@ -55,7 +55,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -679,7 +678,11 @@ protected:
     std::map<QString, bool> responseOpen;
     QStringList responseTyped;
     std::unique_ptr<QTemporaryDir> exportFolder;
-    QTemporaryDir settingsFolder;
+
+    static void ForgetResponseSettings()
+    {
+        QSettings(QStringLiteral("Telmar"), QStringLiteral("Vortan")).remove(QStringLiteral("networkResponse"));
+    }
 
     void SetUp() override
     {
@@ -699,13 +702,9 @@ protected:
             open[name] = true;
         }
         FindTexts();
-        // the response window keeps power, Q and range in the settings: the
-        // walk's go to a folder of its own, so that it starts from the
-        // window's defaults and leaves nothing for other tests (another
-        // process may run them at the same time)
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
-        }
+        // the response window keeps power, Q and range in the settings (the
+        // test run's own): the walk starts from the window's defaults
+        ForgetResponseSettings();
         for (const char* owner : kResponseOwners) {
             responseOpen[QString::fromLatin1(owner)] = false;
         }
@@ -714,10 +713,7 @@ protected:
 
     void TearDown() override
     {
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope,
-                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-        }
+        ForgetResponseSettings();  // nothing of the walk's for the tests after it
         StopReportingCrashes();
         boxes.run = nullptr;
         EscapeMenus();
