@@ -276,6 +276,15 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     auto* pdf = new QPushButton(tr("Wykres P&DF..."), this);
     auto* csv = new QPushButton(tr("Przebieg &CSV..."), this);
     auto* copy = new QPushButton(tr("&Kopiuj tabele"), this);
+    // back from a zoom or a range typed to where the window opened
+    auto* whole = new QPushButton(tr("&Zakres f/4 … 5f"), this);
+    whole->setToolTip(tr("Wykres i pola od f/4 do 5f, jak po otwarciu okna; kółko myszy "
+                         "przybliża, przeciąganie przesuwa oś częstotliwości."));
+    connect(whole, &QPushButton::clicked, this, [this] {
+        if (!designs_.empty()) {
+            ShowWholeRange();
+        }
+    });
     connect(png, &QPushButton::clicked, this, [this] {
         ExportWithDialog(tr("Obraz PNG (*.png)"), QStringLiteral("png"));
     });
@@ -288,7 +297,8 @@ ResponseWindow::ResponseWindow(char16_t separator) : separator_(separator)
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(TablesText()); });
     auto* buttons = new QHBoxLayout;
-    exports_ = {png, pdf, csv, copy};
+    exports_ = {whole, png, pdf, csv, copy};
+    buttons->addWidget(whole);
     buttons->addWidget(png);
     buttons->addWidget(pdf);
     buttons->addWidget(csv);
@@ -386,9 +396,7 @@ void ResponseWindow::SetCase(const NetworkCase& networkCase)
     // at f/4 ... 5f
     if (case_.f != rangeF_) {
         rangeF_ = case_.f;
-        // outwards to the fields' last digit, so that f/4 and 5f stay in
-        const double fMHz = case_.f / 1e6;
-        SetRange(std::floor(fMHz / 4 * 1000 + 1e-6) / 1000, std::ceil(fMHz * 5 * 1000 - 1e-6) / 1000);
+        ShowWholeRange();
     } else {
         Recalculate(true);
     }
@@ -482,6 +490,13 @@ QString ResponseWindow::HeaderText() const
 void ResponseWindow::SetPower(double watts)
 {
     power_->setValue(watts);
+}
+
+void ResponseWindow::ShowWholeRange()
+{
+    // outwards to the fields' last digit, so that f/4 and 5f stay in
+    const double fMHz = case_.f / 1e6;
+    SetRange(std::floor(fMHz / 4 * 1000 + 1e-6) / 1000, std::ceil(fMHz * 5 * 1000 - 1e-6) / 1000);
 }
 
 void ResponseWindow::SetRange(double fromMHz, double toMHz)

@@ -76,6 +76,8 @@ protected:
 
 private:
     void FitToScreen();
+    // f/4 … 5f, as a new network opens with
+    void ShowWholeRange();
     void Recalculate(bool keepView);
     void Compute(bool keepView);  // may throw what the analysis throws
     void ClearShown(const QString& reason);  // the figures, not the case

@@ -595,6 +595,14 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <source>Tej sieci nie da się przeanalizować: %1</source>
         <translation>This network cannot be analysed: %1</translation>
     </message>
+    <message>
+        <source>&amp;Zakres f/4 … 5f</source>
+        <translation>&amp;Range f/4 … 5f</translation>
+    </message>
+    <message>
+        <source>Wykres i pola od f/4 do 5f, jak po otwarciu okna; kółko myszy przybliża, przeciąganie przesuwa oś częstotliwości.</source>
+        <translation>The plot and the fields from f/4 to 5f, as when the window opened; the mouse wheel zooms, dragging pans the frequency axis.</translation>
+    </message>
 </context>
 <context>
     <name>vortan::StandardValues</name>

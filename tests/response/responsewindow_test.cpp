@@ -746,7 +746,7 @@ TEST_F(ResponseWindowTest, KeysRunTopToBottomAndEscapeCloses)
     const QStringList expected{"Moc w obciążeniu [W]", "Dobroć własna cewki", "Dobroć kondensatorów",
                                "Od [MHz]", "Do [MHz]", "Wykres transmisji i WFS", "tabs",
                                "Elementy: Wartości okna", "Podsumowanie: Wartości okna",
-                               "Wykres &PNG...", "Wykres P&DF...", "Przebieg &CSV...",
+                               "&Zakres f/4 … 5f", "Wykres &PNG...", "Wykres P&DF...", "Przebieg &CSV...",
                                "&Kopiuj tabele", "Moc w obciążeniu [W]"};
     EXPECT_EQ(order.mid(0, expected.size()), expected);
 
@@ -771,6 +771,25 @@ TEST_F(ResponseWindowTest, RangeStaysUntilANewFrequency)
     window.SetCase(other);
     EXPECT_EQ(Field(window, "Od [MHz]")->cleanText(), "1,750");
     EXPECT_EQ(Field(window, "Do [MHz]")->cleanText(), "35,000");
+}
+
+// After a zoom of the plot (or a range typed), one button brings back the
+// range the window opened with.
+TEST_F(ResponseWindowTest, ButtonBringsBackTheWholeRange)
+{
+    window.SetRange(3.6, 4.0);
+    QPushButton* whole = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "&Zakres f/4 … 5f") {
+            whole = button;
+        }
+    }
+    ASSERT_NE(whole, nullptr);
+    QTest::mouseClick(whole, Qt::LeftButton);
+    EXPECT_EQ(Field(window, "Od [MHz]")->cleanText(), "0,950");
+    EXPECT_EQ(Field(window, "Do [MHz]")->cleanText(), "19,000");
+    EXPECT_DOUBLE_EQ(window.ShownPlot().fromHz, 0.95e6);
+    EXPECT_DOUBLE_EQ(window.ShownPlot().toHz, 19e6);
 }
 
 TEST_F(ResponseWindowTest, NoSignOnAValueThatRoundsToZero)
