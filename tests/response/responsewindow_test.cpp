@@ -478,6 +478,8 @@ TEST(ResponseWindowCsv, ReadsBackWithEveryLineAlikeInEitherLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.english ? "English " : "Polish ") + char(c.separator));
+        // the range the last window kept is not this one's
+        ForgetSettings();
         QTranslator english;
         if (c.english) {
             ASSERT_TRUE(english.load(":/i18n/vortan_en.qm"));
