@@ -110,9 +110,8 @@ timeout 300 "$WINE" wineboot --init >/dev/null 2>&1 || true
 # hundreds of tests would pay Wine's start-up of some seconds. Qt puts every
 # Windows program at the top of the build, beside its DLLs; the response
 # window's test program is there since Qt for Windows has QCustomPlot, whose
-# DLL is in Qt's bin folder, on the path. Under each locale the window tests
-# run beside the other two programs; the locales take turns, as the regional
-# settings live in the prefix they share.
+# DLL is in Qt's bin folder, on the path. The programs and the locales take
+# turns, as the regional settings live in the prefix they share.
 PROGRAMS=(gui_tests.exe calc_tests.exe response_tests.exe)
 for program in "${PROGRAMS[@]}"; do
   [ -f "$BUILD_DIR/$program" ] || { echo "Windows: $program was not built" >&2; exit 1; }
@@ -123,13 +122,12 @@ run_program() {
 }
 failed=0
 for locale in pl_PL.UTF-8 en_US.UTF-8; do
-  run_program "$locale" "${PROGRAMS[0]}" &
-  window_tests=$!
+  # one after the other: beside the window tests, the response window's
+  # tests once hung under Wine
   status=()
-  for program in "${PROGRAMS[@]:1}"; do
+  for program in "${PROGRAMS[@]}"; do
     run_program "$locale" "$program" && status+=(0) || status+=($?)
   done
-  wait "$window_tests" && status=(0 "${status[@]}") || status=($? "${status[@]}")
   for i in "${!PROGRAMS[@]}"; do
     echo "== ${PROGRAMS[i]} under $locale"
     cat "$BUILD_DIR/${PROGRAMS[i]}-$locale.log"
