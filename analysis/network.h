@@ -5,6 +5,9 @@
 
 #include "analysis/design.h"
 
+#include <optional>
+#include <string>
+
 namespace vortan {
 
 struct NetworkCase {
@@ -33,6 +36,15 @@ struct NetworkCase {
     double C4 = 0;
     double wantedBandwidth = 0;  // Hz
     bool dividerSolved = false;  // scheme 2 has a solution at all
+
+    // A network designed for this case's task (the output network design),
+    // shown beside the window's own: a ladder of any length from Ri to Ro,
+    // each part with its own Q, as it will be built. Pi and L only.
+    struct Designed {
+        std::string name;  // the design's words for it: "PI + Cauer 7"
+        Ladder ladder;
+    };
+    std::optional<Designed> designed;
 };
 
 // Why a case cannot be analysed; the first fault found, in this order.

@@ -24,6 +24,7 @@ enum class VariantKind {
     OwnValues,        // the window's network with the values the user typed
     Scheme1,          // the LC matching window's scheme 1: C1 and L1 across, C2 in series
     Scheme2,          // its scheme 2: L1 across, C3 in series, C4 across the load
+    Designed,         // NetworkCase::designed: its parts keep their own Q
 };
 
 // Why a variant has no network.

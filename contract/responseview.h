@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/network.h"
+#include "synthesis/parts.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -21,6 +22,15 @@ namespace vortan {
 
 class Dialogs;
 
+// What the output network design window starts from: the network a window
+// shows (f, Ri, Ro), the power and the parts' Q.
+struct DesignStart {
+    NetworkCase networkCase;
+    double watts = 100;
+    PartQ q;
+    bool coilQFromModel = false;  // the response window's Q follows the coil window's model
+};
+
 class ResponseView {
 public:
     virtual ~ResponseView() = default;
@@ -33,6 +43,32 @@ public:
     // (after "Reset", a calculation that stopped, or values no network can
     // have): the window shows nothing of the old one and says `reason`.
     virtual void ClearCase(const QString& reason) = 0;
+    // What the window's "Zaprojektuj sieć spełniającą normę…" asks for: the
+    // program opens the design window for the start given.
+    virtual void SetDesignOpener(std::function<void(const DesignStart&)> open) = 0;
+};
+
+// The output network design window ("Projekt sieci wyjściowej").
+class DesignView {
+public:
+    virtual ~DesignView() = default;
+    virtual QWidget* Window() = 0;
+    // Takes over the task's start (a running design is cancelled).
+    virtual void SetStart(const DesignStart& start) = 0;
+};
+
+// What the program lends the design window.
+class DesignHost {
+public:
+    virtual ~DesignHost() = default;
+    // Shows the start's network with `designed` beside it in the network
+    // response window, and with `sheet` its build sheet too. No exception
+    // leaves it.
+    virtual void ShowDesigned(const DesignStart& start, const NetworkCase::Designed& designed, bool sheet) = 0;
+    // Winds a coil through the coil window's model (ProposeWinding): empty
+    // when no winding of the catalogue does. Called from the design's
+    // worker thread, one call at a time; no exception leaves it.
+    virtual std::optional<WoundCoil> WindCoil(const CoilRequest& coil) = 0;
 };
 
 // A coil of a network at the power entered, as the coil window takes it.
@@ -106,11 +142,13 @@ public:
     // whose message boxes go through `dialogs`; `dialogs` and `host` (may be
     // null: no coil window then) outlive it.
     virtual ResponseView* CreateView(char16_t separator, Dialogs& dialogs, CoilHost* host) = 0;
+    // A new hidden design window; `dialogs` and `host` outlive it.
+    virtual DesignView* CreateDesignView(char16_t separator, Dialogs& dialogs, DesignHost* host) = 0;
 };
 
 }  // namespace vortan
 
 // Changed whenever the interface above changes, so that Qt refuses a stale
 // plugin beside a newer program rather than letting it be called wrongly.
-#define VortanResponseViewFactory_iid "org.vortan.ResponseViewFactory/5"
+#define VortanResponseViewFactory_iid "org.vortan.ResponseViewFactory/6"
 Q_DECLARE_INTERFACE(vortan::ResponseViewFactory, VortanResponseViewFactory_iid)

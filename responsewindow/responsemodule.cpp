@@ -15,6 +15,10 @@ public:
     {
         return new ResponseWindow(separator, dialogs, host);
     }
+    DesignView* CreateDesignView(char16_t, Dialogs&, DesignHost*) override
+    {
+        return nullptr;
+    }
 };
 
 }  // namespace vortan

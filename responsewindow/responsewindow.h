@@ -45,6 +45,7 @@ public:
     ~ResponseWindow() override;
     void SetCase(const NetworkCase& networkCase) override;
     void ClearCase(const QString& reason) override;
+    void SetDesignOpener(std::function<void(const DesignStart&)> open) override { designOpener_ = std::move(open); }
 
     // One network analysed: the window's values, an alternative, or a scheme;
     // what it is (its kind) chooses its name and its colour.
@@ -198,6 +199,7 @@ private:
     bool computing_ = false;
     std::vector<double> customValues_;  // "Własne wartości", H and F
     double rangeF_ = 0;  // the f the range fields were set for
+    std::function<void(const DesignStart&)> designOpener_;  // "Zaprojektuj sieć spełniającą normę…"
 };
 
 }  // namespace vortan

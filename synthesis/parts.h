@@ -1,0 +1,107 @@
+// The parts a builder buys for a designed network: each computed value
+// rounded to a standard capacitor (or a parallel pair) or wound as a coil
+// through a coil model, and what each part must stand at the transmitter's
+// power. No toolkit here; values in F and H, frequencies in Hz.
+#pragma once
+
+#include "analysis/ladder.h"
+#include "analysis/variants.h"
+#include "values/eseries.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vortan {
+
+// What a coil model makes of a coil the network needs: asked with the L it
+// needs at f, the voltage across it and the current through it at the PEP,
+// and the power the network carries.
+struct CoilRequest {
+    std::string name;  // "L2"
+    double L_H = 0;
+    double f_Hz = 0;
+    double voltageRms = 0;
+    double currentRms = 0;
+    double power_W = 0;
+};
+
+// The coil as it will be wound.
+struct WoundCoil {
+    double L_H = 0;  // what the winding gives at f (the network is analysed with it)
+    double Q = 0;    // its unloaded Q there
+    std::string winding;     // how to wind it, UTF-8, in the view's words: "T-106-2: 15 zw. drutu 1,6 mm"
+    std::string verdict;     // the model's flux and heat verdict, UTF-8: its conclusion line
+    bool works = true;       // false: the model says it cannot work at this drive
+};
+
+// Empty when the model cannot wind the coil (the design then keeps the
+// task's coil Q and the computed L, and says the coil has no winding).
+// Called from the design's worker thread, one call at a time.
+using CoilWinder = std::function<std::optional<WoundCoil>(const CoilRequest&)>;
+
+enum class Dielectric {
+    None,        // a coil
+    C0G,         // C0G/NP0 ceramic (class 1)
+    SilverMica,  // silver mica
+    Transmitting // beyond what small parts stand: a transmitting (mica, vacuum or ceramic doorknob) capacitor
+};
+
+// One part to buy: an element of the ladder, or the capacitor beside a
+// resonator's coil (`partner`).
+struct DesignPart {
+    std::string name;          // "C1", "L2", "C2" for L2's partner
+    std::size_t element = 0;   // its element in the ladder
+    bool partner = false;      // the element's partner capacitor
+    Part part = Part::Capacitor;
+    double designed = 0;       // F or H as computed
+    StandardPart standard;     // capacitors: the E-series part or pair; coils: value = the wound L
+    double Q = kLossless;      // the Q it is analysed with
+    // at the PEP, at the band's centre
+    double voltagePeak = 0;
+    double currentRms = 0;
+    double loss = 0;           // W
+    double leastRatingVolts = 0;  // capacitors: kCapacitorVoltageMargin × peak
+    double ratingVolts = 0;       // the common rating to buy; 0 beyond the highest
+    Dielectric dielectric = Dielectric::None;
+    // coils
+    std::optional<WoundCoil> wound;  // empty: no winding (typed Q, computed L)
+};
+
+struct RoundingTask {
+    ESeries capacitorSeries = ESeries::E12;
+    double f = 0;          // Hz, the band's centre: where stress and coils are taken
+    double pepWatts = 100; // into the load
+    double coilQ = kLossless;       // where no winding gives one
+    double capacitorQ = kLossless;
+};
+
+struct RoundedNetwork {
+    Ladder ladder;                  // as bought and wound, with the parts' Q
+    std::vector<DesignPart> parts;  // in the ladder's order, a resonator's coil then its capacitor
+};
+
+// The ladder rounded: every capacitor (partners too) to its nearest value of
+// the series when that lies within kSingleTolerancePercent, else the pair in
+// parallel that comes closer; every coil wound through `winder` (when given)
+// at the voltage and current the designed ladder puts on it at the PEP, or
+// else kept at its computed L with the task's coil Q. Then the stress of
+// every part in the rounded ladder at f and the PEP. Throws
+// std::invalid_argument for a ladder Analyse() refuses or a task not sound.
+RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, const CoilWinder& winder = {});
+
+// Every part's stress in `ladder` at f with pepWatts in the load (parts
+// listed as RoundParts does, `standard` and `wound` left empty).
+std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts);
+
+// The dielectric for a capacitor of `farads` that must stand `leastRatingVolts`:
+// never a class-2 ceramic in an output network (its capacitance moves with
+// voltage and heat, and it is lossy).
+Dielectric ChooseDielectric(double farads, double leastRatingVolts);
+
+// The nearest value of the series, or the parallel pair that comes closer,
+// as ChooseStandardPart() does for E12.
+StandardPart ChooseCapacitor(double farads, ESeries series);
+
+}  // namespace vortan
