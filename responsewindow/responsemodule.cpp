@@ -1,4 +1,5 @@
 // The plugin's root object (see responseview.h).
+#include "responsewindow/designwindow.h"
 #include "responsewindow/responsewindow.h"
 
 #include <QObject>
@@ -15,9 +16,9 @@ public:
     {
         return new ResponseWindow(separator, dialogs, host);
     }
-    DesignView* CreateDesignView(char16_t, Dialogs&, DesignHost*) override
+    DesignView* CreateDesignView(char16_t separator, Dialogs& dialogs, DesignHost* host) override
     {
-        return nullptr;
+        return new DesignWindow(separator, dialogs, host);
     }
 };
 

@@ -1384,6 +1384,649 @@
     </message>
 </context>
 <context>
+    <name>vortan::DesignWindow</name>
+    <message>
+        <source>Projekt sieci wyjściowej</source>
+        <translation>Output network design</translation>
+    </message>
+    <message>
+        <source>Pasmo</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>własna częstotliwość</source>
+        <translation>own frequency</translation>
+    </message>
+    <message>
+        <source>Dolna krawędź pasma [MHz]</source>
+        <translation>Band bottom edge [MHz]</translation>
+    </message>
+    <message>
+        <source>Górna krawędź pasma [MHz]</source>
+        <translation>Band top edge [MHz]</translation>
+    </message>
+    <message>
+        <source>Ri [Ω]</source>
+        <translation>Ri [Ω]</translation>
+    </message>
+    <message>
+        <source>Ro [Ω]</source>
+        <translation>Ro [Ω]</translation>
+    </message>
+    <message>
+        <source>Moc szczytowa PEP [W]</source>
+        <translation>Peak envelope power PEP [W]</translation>
+    </message>
+    <message>
+        <source>Zapas wobec granicy [dB]</source>
+        <translation>Margin beyond the limit [dB]</translation>
+    </message>
+    <message>
+        <source>WFS w paśmie</source>
+        <translation>In-band SWR</translation>
+    </message>
+    <message>
+        <source>Tolerancja kondensatorów [±%]</source>
+        <translation>Capacitor tolerance [±%]</translation>
+    </message>
+    <message>
+        <source>Tolerancja cewek [±%]</source>
+        <translation>Coil tolerance [±%]</translation>
+    </message>
+    <message>
+        <source>Dobroć własna cewek</source>
+        <translation>Coils&apos; unloaded Q</translation>
+    </message>
+    <message>
+        <source>z modelu „Cewka w pracy”</source>
+        <translation>from the “Coil at work” model</translation>
+    </message>
+    <message>
+        <source>Cewki nawinięte według modelu okna „Cewka w pracy”: ich Q i indukcyjność z nawinięcia, przy napięciu i prądzie w sieci przy mocy PEP.</source>
+        <translation>Coils wound by the model of the “Coil at work” window: their Q and inductance from the winding, at the voltage and current they carry in the network at the PEP.</translation>
+    </message>
+    <message>
+        <source>Dobroć kondensatorów</source>
+        <translation>Capacitor Q</translation>
+    </message>
+    <message>
+        <source>Zafalowanie Czebyszewa [dB]</source>
+        <translation>Chebyshev ripple [dB]</translation>
+    </message>
+    <message>
+        <source>Szereg kondensatorów</source>
+        <translation>Capacitor series</translation>
+    </message>
+    <message>
+        <source>Liczba prób tolerancji</source>
+        <translation>Tolerance builds</translation>
+    </message>
+    <message>
+        <source>Poziom wzmacniacza przy %1f [dBc]</source>
+        <translation>Amplifier level at %1f [dBc]</translation>
+    </message>
+    <message>
+        <source>nie znany</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Pa&amp;smo:</source>
+        <translation>&amp;Band:</translation>
+    </message>
+    <message>
+        <source>&amp;Od [MHz]:</source>
+        <translation>&amp;From [MHz]:</translation>
+    </message>
+    <message>
+        <source>&amp;Do [MHz]:</source>
+        <translation>&amp;To [MHz]:</translation>
+    </message>
+    <message>
+        <source>R&amp;i [Ω]:</source>
+        <translation>R&amp;i [Ω]:</translation>
+    </message>
+    <message>
+        <source>&amp;Ro [Ω]:</source>
+        <translation>R&amp;o [Ω]:</translation>
+    </message>
+    <message>
+        <source>&amp;Moc PEP:</source>
+        <translation>&amp;Power (PEP):</translation>
+    </message>
+    <message>
+        <source>&amp;Zapas [dB]:</source>
+        <translation>&amp;Margin [dB]:</translation>
+    </message>
+    <message>
+        <source>&amp;WFS w paśmie:</source>
+        <translation>In-band S&amp;WR:</translation>
+    </message>
+    <message>
+        <source>Za&amp;falowanie [dB]:</source>
+        <translation>Rippl&amp;e [dB]:</translation>
+    </message>
+    <message>
+        <source>Poziomy wzmacniacza [dBc]:</source>
+        <translation>Amplifier levels [dBc]:</translation>
+    </message>
+    <message>
+        <source>Tolerancja &amp;C [±%]:</source>
+        <translation>&amp;C tolerance [±%]:</translation>
+    </message>
+    <message>
+        <source>Tolerancja &amp;L [±%]:</source>
+        <translation>&amp;L tolerance [±%]:</translation>
+    </message>
+    <message>
+        <source>Szere&amp;g C:</source>
+        <translation>C &amp;series:</translation>
+    </message>
+    <message>
+        <source>Q c&amp;ewek:</source>
+        <translation>Coil &amp;Q:</translation>
+    </message>
+    <message>
+        <source>Q &amp;kondensatorów:</source>
+        <translation>Capacito&amp;r Q:</translation>
+    </message>
+    <message>
+        <source>Liczba pró&amp;b:</source>
+        <translation>B&amp;uilds:</translation>
+    </message>
+    <message>
+        <source>&amp;Projektuj</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Postęp projektu</source>
+        <translation>Design progress</translation>
+    </message>
+    <message>
+        <source>Sieć</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Spełnia</source>
+        <translation>Meets</translation>
+    </message>
+    <message>
+        <source>Najgorszy WFS w paśmie</source>
+        <translation>Worst in-band SWR</translation>
+    </message>
+    <message>
+        <source>Najgorsza harmoniczna wobec granicy</source>
+        <translation>Worst harmonic against the limit</translation>
+    </message>
+    <message>
+        <source>Sprawność</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Części</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Najbardziej obciążona część</source>
+        <translation>Most stressed part</translation>
+    </message>
+    <message>
+        <source>Uzysk</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Ranking kandydatów</source>
+        <translation>Candidates ranked</translation>
+    </message>
+    <message>
+        <source>Harmoniczne wybranego kandydata</source>
+        <translation>Harmonics of the chosen candidate</translation>
+    </message>
+    <message>
+        <source>Część</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Obliczona</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>Do kupienia</source>
+        <translation>To buy</translation>
+    </message>
+    <message>
+        <source>Napięcie szczytowe</source>
+        <translation>Peak voltage</translation>
+    </message>
+    <message>
+        <source>Prąd sk.</source>
+        <translation>RMS current</translation>
+    </message>
+    <message>
+        <source>Straty</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Napięcie znamionowe</source>
+        <translation>Voltage rating</translation>
+    </message>
+    <message>
+        <source>Dielektryk</source>
+        <translation>Dielectric</translation>
+    </message>
+    <message>
+        <source>Nawinięcie</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Werdykt modelu cewki</source>
+        <translation>Coil model&apos;s verdict</translation>
+    </message>
+    <message>
+        <source>Części wybranego kandydata</source>
+        <translation>Parts of the chosen candidate</translation>
+    </message>
+    <message>
+        <source>Pokaż w „Charakterystyka sieci”</source>
+        <translation>Show in “Network response”</translation>
+    </message>
+    <message>
+        <source>Arkusz b&amp;udowy</source>
+        <translation>Build s&amp;heet</translation>
+    </message>
+    <message>
+        <source>Kopiuj &amp;tabele</source>
+        <translation>Cop&amp;y tables</translation>
+    </message>
+    <message>
+        <source>Tabele CS&amp;V…</source>
+        <translation>Tables CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Zapisz pro&amp;jekt…</source>
+        <translation>Save desi&amp;gn…</translation>
+    </message>
+    <message>
+        <source>Otw&amp;órz projekt…</source>
+        <translation>Open desig&amp;n…</translation>
+    </message>
+    <message>
+        <source>Bez programu, który pokazuje sieci, nie ma dokąd przekazać projektu.</source>
+        <translation>Without the program that shows networks there is nowhere to hand the design over to.</translation>
+    </message>
+    <message>
+        <source>„%1” nie przyjęte: pole %2 przyjmuje liczby od %3 do %4.</source>
+        <translation>“%1” not taken: the field %2 takes numbers from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Tekst CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Projekt sieci Vortan (*.vortan-design);;Wszystkie pliki (*)</source>
+        <translation>Vortan network design (*.vortan-design);;All files (*)</translation>
+    </message>
+    <message>
+        <source> pF</source>
+        <translation> pF</translation>
+    </message>
+    <message>
+        <source> uH</source>
+        <translation> uH</translation>
+    </message>
+    <message>
+        <source>&gt; 100</source>
+        <translation>&gt; 100</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, amatorskie &lt; 30 MHz</source>
+        <translation>ITU RR App. 3, amateur &lt; 30 MHz</translation>
+    </message>
+    <message>
+        <source>ITU RR Dod. 3, ogólna</source>
+        <translation>ITU RR App. 3, general</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze: %3 dB poniżej nośnej przy %4 W PEP; z zapasem %5 dB.</source>
+        <translation>Harmonic limit: %1, 43 + 10·log P dB or %2 dB, whichever is less strict: %3 dB below the carrier at %4 W PEP; with the margin %5 dB.</translation>
+    </message>
+    <message>
+        <source>Granica harmonicznych: brak danych dla tej częstotliwości.</source>
+        <translation>Harmonic limit: no data for this frequency.</translation>
+    </message>
+    <message>
+        <source>Harmoniczne liczone z poziomami wzmacniacza.</source>
+        <translation>Harmonics reckoned with the amplifier&apos;s levels.</translation>
+    </message>
+    <message>
+        <source>Poziomy wzmacniacza nie podane: sieć sama musi dać całe tłumienie.</source>
+        <translation>Amplifier levels not given: the network alone must give the whole attenuation.</translation>
+    </message>
+    <message>
+        <source>Dolna krawędź pasma (%1 MHz) leży powyżej górnej (%2 MHz).</source>
+        <translation>The band&apos;s bottom edge (%1 MHz) lies above its top edge (%2 MHz).</translation>
+    </message>
+    <message>
+        <source>„%1” nie przyjęte: poziom wzmacniacza przy %2f podaje się w dBc, liczbą od %3 do %4, np. %5.</source>
+        <translation>“%1” not taken: the amplifier&apos;s level at %2f is given in dBc, a number from %3 to %4, e.g. %5.</translation>
+    </message>
+    <message>
+        <source>Poziomy wzmacniacza podaje się kolejno od 2f: brak poziomu przy %1f.</source>
+        <translation>The amplifier&apos;s levels are given in turn from 2f on: the level at %1f is missing.</translation>
+    </message>
+    <message>
+        <source>Projektowanie…</source>
+        <translation>Designing…</translation>
+    </message>
+    <message>
+        <source>Przerywanie…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>Tego zadania nie da się policzyć: %1</source>
+        <translation>This task cannot be worked out: %1</translation>
+    </message>
+    <message>
+        <source>Przerwano: pokazano kandydatów policzonych do tej chwili.</source>
+        <translation>Cancelled: the candidates worked out so far are shown.</translation>
+    </message>
+    <message>
+        <source>Żadna sieć nie spełnia zadania; dlaczego i co pomoże: w tabeli, przy każdym kandydacie.</source>
+        <translation>No network meets the task; why, and what would help: in the table, beside each candidate.</translation>
+    </message>
+    <message>
+        <source>Gotowe: najlepszy kandydat to %1.</source>
+        <translation>Done: the best candidate is %1.</translation>
+    </message>
+    <message>
+        <source>PI Q %1</source>
+        <translation>PI Q %1</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>PI-L</source>
+        <translation>PI-L</translation>
+    </message>
+    <message>
+        <source>Butterworth</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>Czebyszew</source>
+        <translation>Chebyshev</translation>
+    </message>
+    <message>
+        <source>Cauer</source>
+        <translation>Cauer</translation>
+    </message>
+    <message>
+        <source>L + %1</source>
+        <translation>L + %1</translation>
+    </message>
+    <message>
+        <source>PI + %1</source>
+        <translation>PI + %1</translation>
+    </message>
+    <message>
+        <source>PI-L + %1</source>
+        <translation>PI-L + %1</translation>
+    </message>
+    <message>
+        <source>najmniejsze tłumienie %1f w paśmie: %2 dB, potrzeba %3 dB (granica i zapas)</source>
+        <translation>the least attenuation of %1f over the band: %2 dB, %3 dB needed (the limit and the margin)</translation>
+    </message>
+    <message>
+        <source>Ri %1 Ω i Ro %2 Ω są zbyt bliskie dla sieci PI przy Q, którego wymaga granica. Pomoże: filtr dolnoprzepustowy za dopasowaniem (kandydaci z filtrem).</source>
+        <translation>Ri %1 Ω and Ro %2 Ω are too close for a PI network at the Q the limit needs. What helps: a low-pass filter after a match (the candidates with a filter).</translation>
+    </message>
+    <message>
+        <source>Ri i Ro są zbyt bliskie dla sieci PI przy Q, którego wymaga granica. Pomoże: filtr dolnoprzepustowy za dopasowaniem (kandydaci z filtrem).</source>
+        <translation>Ri and Ro are too close for a PI network at the Q the limit needs. What helps: a low-pass filter after a match (the candidates with a filter).</translation>
+    </message>
+    <message>
+        <source>Żadne Q obciążenia nie utrzymuje WFS w całym paśmie i zarazem granicy harmonicznych (%1). Pomoże: filtr dolnoprzepustowy za siecią, węższe pasmo albo większy WFS w paśmie.</source>
+        <translation>No loaded Q holds the SWR over the whole band and meets the harmonic limit too (%1). What helps: a low-pass filter after the network, a narrower band or a larger in-band SWR.</translation>
+    </message>
+    <message>
+        <source>Pasmo obejmuje oktawę lub więcej: 2f jego dolnej krawędzi leży w nim samym, żaden filtr dolnoprzepustowy jej nie stłumi. Pomoże: węższe pasmo.</source>
+        <translation>The band spans an octave or more: 2f of its bottom edge lies within it, and no low-pass filter can suppress it. What helps: a narrower band.</translation>
+    </message>
+    <message>
+        <source>Zafalowanie %1 dB samo daje WFS %2, ponad żądany %3. Pomoże: mniejsze zafalowanie albo większy WFS w paśmie.</source>
+        <translation>A ripple of %1 dB alone gives an SWR of %2, above the %3 asked. What helps: a smaller ripple or a larger in-band SWR.</translation>
+    </message>
+    <message>
+        <source>Żaden filtr Cauera nie stawia zera transmisji na 2f dolnej krawędzi pasma. Pomoże: filtr Czebyszewa albo inne zafalowanie.</source>
+        <translation>No Cauer filter puts a transmission zero on 2f of the band&apos;s bottom edge. What helps: a Chebyshev filter or another ripple.</translation>
+    </message>
+    <message>
+        <source>Filtru dolnoprzepustowego nie da się zaprojektować dla tego zadania.</source>
+        <translation>No low-pass filter can be designed for this task.</translation>
+    </message>
+    <message>
+        <source>Żaden rząd do %1 nie spełnia granicy z zapasem: %2. Pomoże: filtr Cauera, mniejszy zapas albo poziomy harmonicznych wzmacniacza, jeśli są znane.</source>
+        <translation>No order up to %1 meets the limit with the margin: %2. What helps: a Cauer filter, a smaller margin, or the amplifier&apos;s harmonic levels where they are known.</translation>
+    </message>
+    <message>
+        <source>Przerwano, zanim go policzono.</source>
+        <translation>Cancelled before it was worked out.</translation>
+    </message>
+    <message>
+        <source>%1f: %2 dB poniżej granicy</source>
+        <translation>%1f: %2 dB below the limit</translation>
+    </message>
+    <message>
+        <source>%1f: %2 dB ponad granicą</source>
+        <translation>%1f: %2 dB above the limit</translation>
+    </message>
+    <message>
+        <source>%1: ponad najwyższe typowe napięcie</source>
+        <translation>%1: beyond the highest common rating</translation>
+    </message>
+    <message>
+        <source>%1: %2 % napięcia znamionowego</source>
+        <translation>%1: %2 % of its voltage rating</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie, po zaokrągleniu części</source>
+        <translation>no, once its parts are rounded</translation>
+    </message>
+    <message>
+        <source>uzysk poniżej 95 %</source>
+        <translation>yield below 95 %</translation>
+    </message>
+    <message>
+        <source>nie znaleziono</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>ceramiczny C0G/NP0</source>
+        <translation>C0G/NP0 ceramic</translation>
+    </message>
+    <message>
+        <source>mikowy (mika srebrzona)</source>
+        <translation>silver mica</translation>
+    </message>
+    <message>
+        <source>nadawczy (mikowy, próżniowy lub ceramiczny „doorknob”)</source>
+        <translation>transmitting (mica, vacuum or ceramic “doorknob”)</translation>
+    </message>
+    <message>
+        <source>%1 nawinięta</source>
+        <translation>%1 as wound</translation>
+    </message>
+    <message>
+        <source>%1, nie nawinięta</source>
+        <translation>%1, not wound</translation>
+    </message>
+    <message>
+        <source>poza zakresem typowych części</source>
+        <translation>beyond the range of common parts</translation>
+    </message>
+    <message>
+        <source>%1 ‖ %2 = %3 (%4)</source>
+        <translation>%1 ‖ %2 = %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 → ponad %2 V</source>
+        <translation>%1 → over %2 V</translation>
+    </message>
+    <message>
+        <source>%1 → %2 V</source>
+        <translation>%1 → %2 V</translation>
+    </message>
+    <message>
+        <source>Uzysk tolerancji nie policzony (projekt z pliku: „Projektuj” policzy go na nowo).</source>
+        <translation>Tolerance yield not worked out (a design from a file: “Design” works it out again).</translation>
+    </message>
+    <message>
+        <source> (C ±%1 %, L ±%2 %)</source>
+        <translation> (C ±%1 %, L ±%2 %)</translation>
+    </message>
+    <message>
+        <source>Uzysk poniżej 95 %: %1 z %2 zbudowanych%3 spełnia granicę z zapasem i WFS w paśmie.</source>
+        <translation>Yield below 95 %: %1 of %2 builds%3 meet the limit with the margin and the in-band SWR.</translation>
+    </message>
+    <message>
+        <source>Uzysk: %1 z %2 zbudowanych%3 spełnia granicę z zapasem i WFS w paśmie.</source>
+        <translation>Yield: %1 of %2 builds%3 meet the limit with the margin and the in-band SWR.</translation>
+    </message>
+    <message>
+        <source>Najgorszy egzemplarz: WFS %1, %2.</source>
+        <translation>The worst build: SWR %1, %2.</translation>
+    </message>
+    <message>
+        <source>Najwięcej kosztuje tolerancja %1: z nią dokładną uzysk wyniósłby %2.</source>
+        <translation>%1&apos;s tolerance costs the most: with it exact the yield would be %2.</translation>
+    </message>
+    <message>
+        <source>Pomoże: części o węższej tolerancji albo większy zapas projektu.</source>
+        <translation>What helps: parts of a closer tolerance or a larger design margin.</translation>
+    </message>
+    <message>
+        <source>%1: nie znaleziono. %2</source>
+        <translation>%1: not found. %2</translation>
+    </message>
+    <message>
+        <source>%1: harmoniczne w paśmie (części zaokrąglone, jak kupione i nawinięte) i części.</source>
+        <translation>%1: harmonics over the band (parts rounded, as bought and wound) and parts.</translation>
+    </message>
+    <message>
+        <source>Harmoniczna</source>
+        <translation>Harmonic</translation>
+    </message>
+    <message>
+        <source>Najgorzej przy f [MHz]</source>
+        <translation>Worst at f [MHz]</translation>
+    </message>
+    <message>
+        <source>Sama sieć [dB]</source>
+        <translation>Network alone [dB]</translation>
+    </message>
+    <message>
+        <source>Z poziomem wzmacniacza [dBc]</source>
+        <translation>With the amplifier&apos;s level [dBc]</translation>
+    </message>
+    <message>
+        <source>Granica z zapasem [dB]</source>
+        <translation>Limit with margin [dB]</translation>
+    </message>
+    <message>
+        <source>Wobec granicy [dB]</source>
+        <translation>Against the limit [dB]</translation>
+    </message>
+    <message>
+        <source>nie może pracować: %1</source>
+        <translation>cannot work: %1</translation>
+    </message>
+    <message>
+        <source>bez nawinięcia: Q %1 z pola</source>
+        <translation>no winding: Q %1 from the field</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source> A</source>
+        <translation> A</translation>
+    </message>
+    <message>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source>Tabele zapisane: %1.</source>
+        <translation>Tables saved: %1.</translation>
+    </message>
+    <message>
+        <source>Nie ma czego zapisać: wybierz znalezionego kandydata.</source>
+        <translation>Nothing to save: choose a candidate that was found.</translation>
+    </message>
+    <message>
+        <source>Projekt zapisany: %1.</source>
+        <translation>Design saved: %1.</translation>
+    </message>
+    <message>
+        <source>Nie udało się otworzyć pliku %1: %2.</source>
+        <translation>Could not open the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pliku %1 nie otwarto: zapisała go nowsza wersja programu (%2). Ta wersja go nie czyta; otwórz go nowszą.</source>
+        <translation>The file %1 was not opened: a newer version of the program wrote it (%2). This version does not read it; open it with a newer one.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest poprawnym projektem: wiersz %2: %3.</source>
+        <translation>The file %1 is not a sound design: line %2: %3.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest poprawnym projektem: %2.</source>
+        <translation>The file %1 is not a sound design: %2.</translation>
+    </message>
+    <message>
+        <source>Projekt otwarty: %1.</source>
+        <translation>Design opened: %1.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przekazać projektu: %1</source>
+        <translation>Could not hand the design over: %1</translation>
+    </message>
+    <message>
+        <source>Przerwano: okno zamknięte.</source>
+        <translation>Cancelled: the window was closed.</translation>
+    </message>
+</context>
+<context>
     <name>vortan::Dialogs</name>
     <message>
         <source>Floating point division by zero</source>
