@@ -147,6 +147,7 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
     coilModel_ = new QCheckBox(tr("z modelu „Cewka w pracy”"), this);
     coilModel_->setToolTip(tr("Cewki nawinięte według modelu okna „Cewka w pracy”: ich Q i indukcyjność "
                               "z nawinięcia, przy napięciu i prądzie w sieci przy mocy PEP."));
+    coilModel_->setAccessibleName(tr("Q cewek z modelu „Cewka w pracy”"));
     coilModel_->setEnabled(host_ != nullptr);
     capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale, separator, tr("Dobroć kondensatorów"));
     ripple_ = SpinBox(this, 0.001, 3, 3, 0.1, locale, separator, tr("Zafalowanie Czebyszewa [dB]"));

@@ -2025,6 +2025,10 @@
         <source>Przerwano: okno zamknięte.</source>
         <translation>Cancelled: the window was closed.</translation>
     </message>
+    <message>
+        <source>Q cewek z modelu „Cewka w pracy”</source>
+        <translation>Coils&apos; Q from the “Coil at work” model</translation>
+    </message>
 </context>
 <context>
     <name>vortan::Dialogs</name>

@@ -511,6 +511,133 @@ TEST(DesignWindowResults, NamesAndShortfallsInTheWindowsWords)
     }
 }
 
+// --- the run off the window's thread ------------------------------------------------
+
+// The figure in a text such as "3f: 18,0 dB poniżej granicy".
+double FigureIn(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    QString figure = text.mid(colon + 1).trimmed().section(QLatin1Char(' '), 0, 0);
+    return figure.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble();
+}
+
+TEST(DesignWindowRun, DISABLED_TheLPiStartAt100WOn80mEndsInANetworkThatMeetsTheLimitWithItsMargin)
+{
+    RecordingDialogs dialogs;
+    RecordingHost host;
+    DesignWindow window(u',', dialogs, &host);
+    window.SetStart(StartAt(3.8e6, 50, 200, 100));
+    window.show();
+    QSignalSpy finished(&window, &DesignWindow::Finished);
+    QTest::mouseClick(Button(window, "Projektuj"), Qt::LeftButton);
+    EXPECT_TRUE(window.Running());
+    EXPECT_FALSE(Button(window, "Projektuj")->isEnabled());
+    EXPECT_TRUE(Button(window, "Anuluj")->isEnabled());
+    ASSERT_TRUE(finished.wait(120000)) << window.StatusText().toStdString();
+    EXPECT_FALSE(window.Running());
+    EXPECT_TRUE(Button(window, "Projektuj")->isEnabled());
+    EXPECT_FALSE(Button(window, "Anuluj")->isEnabled());
+    EXPECT_EQ(Named<QProgressBar>(window, "Postęp projektu")->value(), Named<QProgressBar>(window, "Postęp projektu")->maximum());
+    const QTableWidget* ranking = window.RankingTable();
+    ASSERT_GE(ranking->rowCount(), 1) << window.StatusText().toStdString();
+    const QStringList first = Row(ranking, 0);
+    EXPECT_EQ(window.StatusText(), "Gotowe: najlepszy kandydat to " + first[0] + ".");
+    // meets: the SWR within 1,5 and every harmonic 6 dB or more below the limit
+    EXPECT_EQ(first[1], "tak") << first.join(" | ").toStdString();
+    EXPECT_LE(FigureIn(": " + first[2]), 1.5) << first[2].toStdString();
+    EXPECT_TRUE(first[3].endsWith("dB poniżej granicy")) << first[3].toStdString();
+    EXPECT_GE(FigureIn(first[3]), 6.0) << first[3].toStdString();
+    const QTableWidget* harmonics = window.HarmonicsTable();
+    ASSERT_EQ(harmonics->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(Row(harmonics, r)[0], QStringLiteral("%1f").arg(r + 2));
+        EXPECT_EQ(Cell(harmonics, Row(harmonics, r)[0], "Granica z zapasem [dB]"), "56,0");
+        EXPECT_GE(FigureIn(": " + Cell(harmonics, Row(harmonics, r)[0], "Wobec granicy [dB]")), 6.0);
+    }
+    EXPECT_GT(window.PartsTable()->rowCount(), 2);
+    EXPECT_TRUE(LabelText(window, "Uzysk").contains(" z 10000 zbudowanych (C ±5 %, L ±5 %) spełnia"))
+        << LabelText(window, "Uzysk").toStdString();
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join("; ").toStdString();
+}
+
+TEST(DesignWindowRun, DISABLED_CancelStopsTheRunAndSaysSo)
+{
+    RecordingDialogs dialogs;
+    DesignWindow window(u',', dialogs, nullptr);
+    window.SetStart(StartAt(3.8e6, 50, 200, 100));
+    // builds enough that the run cannot end before it is cancelled
+    Named<QSpinBox>(window, "Liczba prób tolerancji")->setValue(1000000);
+    QSignalSpy finished(&window, &DesignWindow::Finished);
+    ASSERT_TRUE(window.Design());
+    QTest::mouseClick(Button(window, "Anuluj"), Qt::LeftButton);
+    EXPECT_EQ(window.StatusText(), "Przerywanie…");
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_FALSE(window.Running());
+    EXPECT_EQ(window.StatusText(), "Przerwano: pokazano kandydatów policzonych do tej chwili.");
+    EXPECT_TRUE(Button(window, "Projektuj")->isEnabled());
+}
+
+TEST(DesignWindowRun, ClosingTheWindowOrANewStartCancelsAndWaits)
+{
+    RecordingDialogs dialogs;
+    RecordingHost host;
+    {
+        DesignWindow window(u',', dialogs, &host);
+        window.SetStart(StartAt(3.8e6, 50, 200, 100));
+        Named<QSpinBox>(window, "Liczba prób tolerancji")->setValue(1000000);
+        window.show();
+        QSignalSpy finished(&window, &DesignWindow::Finished);
+        ASSERT_TRUE(window.Design());
+        window.close();
+        EXPECT_FALSE(window.Running());
+        EXPECT_EQ(window.StatusText(), "Przerwano: okno zamknięte.");
+        // what the stopped run left queued reaches no one
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 0);
+
+        ASSERT_TRUE(window.Design());
+        window.SetStart(StartAt(14.2e6, 12.5, 50, 100));
+        EXPECT_FALSE(window.Running());
+        EXPECT_EQ(window.RankingTable()->rowCount(), 0);
+        EXPECT_EQ(Named<QComboBox>(window, "Pasmo")->currentText(), "20 m");
+
+        // and a window that goes while it runs waits for its worker
+        ASSERT_TRUE(window.Design());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host.shown.empty());
+}
+
+TEST(DesignWindowRun, DISABLED_CoilsFromTheModelAreWoundThroughTheHost)
+{
+    RecordingDialogs dialogs;
+    RecordingHost host;
+    DesignWindow window(u',', dialogs, &host);
+    DesignStart start = StartAt(3.8e6, 50, 200, 100);
+    start.coilQFromModel = true;
+    window.SetStart(start);
+    EXPECT_TRUE(Named<QCheckBox>(window, "Q cewek z modelu „Cewka w pracy”")->isChecked());
+    EXPECT_FALSE(Named<QDoubleSpinBox>(window, "Dobroć własna cewek")->isEnabled());
+    Named<QSpinBox>(window, "Liczba prób tolerancji")->setValue(100);
+    const std::optional<OutputTask> task = window.Task();
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(task->windCoils);
+    QSignalSpy finished(&window, &DesignWindow::Finished);
+    ASSERT_TRUE(window.Design());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_GT(host.wound, 0);
+    // the host winds none: each coil says so, and keeps the field's Q
+    const QTableWidget* parts = window.PartsTable();
+    bool coil = false;
+    for (int r = 0; r < parts->rowCount(); ++r) {
+        if (Row(parts, r)[0].startsWith('L')) {
+            coil = true;
+            EXPECT_EQ(Cell(parts, Row(parts, r)[0], "Nawinięcie"), "bez nawinięcia: Q 200 z pola");
+        }
+    }
+    EXPECT_TRUE(coil);
+}
+
 // --- the hand-over, copies and files --------------------------------------------------
 
 TEST(DesignWindowHandOver, ShowsTheChosenNetworkBesideTheStartAndInTheSheet)
