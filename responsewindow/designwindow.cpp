@@ -34,6 +34,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -180,13 +181,14 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
         grid->addWidget(label, row, column);
         grid->addWidget(field, row, column + 1);
     };
+    // three fields a row, so that a small screen holds the window
     add(tr("Pa&smo:"), band_, 0, 0);
     add(tr("&Od [MHz]:"), from_, 0, 2);
     add(tr("&Do [MHz]:"), to_, 0, 4);
     add(tr("R&i [Ω]:"), ri_, 1, 0);
     add(tr("&Ro [Ω]:"), ro_, 1, 2);
     add(tr("&Moc PEP:"), pep_, 1, 4);
-    grid->addWidget(limit_, 2, 0, 1, 8);
+    grid->addWidget(limit_, 2, 0, 1, 7);
     add(tr("&Zapas [dB]:"), margin_, 3, 0);
     add(tr("&WFS w paśmie:"), swr_, 3, 2);
     add(tr("Za&falowanie [dB]:"), ripple_, 3, 4);
@@ -197,18 +199,22 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
         levels->addWidget(label);
         levels->addWidget(amplifier_[static_cast<std::size_t>(k)]);
     }
-    levels->addStretch();
+    levels->addWidget(amplifierNote_, 1);
     grid->addWidget(new QLabel(tr("Poziomy wzmacniacza [dBc]:"), task), 4, 0);
-    grid->addLayout(levels, 4, 1, 1, 3);
-    grid->addWidget(amplifierNote_, 4, 4, 1, 4);
+    grid->addLayout(levels, 4, 1, 1, 6);
     add(tr("Tolerancja &C [±%]:"), capacitorTolerance_, 5, 0);
     add(tr("Tolerancja &L [±%]:"), coilTolerance_, 5, 2);
     add(tr("Szere&g C:"), series_, 5, 4);
-    add(tr("Q c&ewek:"), coilQ_, 6, 0);
-    grid->addWidget(coilModel_, 6, 2, 1, 2);
+    auto* coilQ = new QHBoxLayout;
+    coilQ->addWidget(coilQ_);
+    coilQ->addWidget(coilModel_);
+    auto* coilLabel = new QLabel(tr("Q c&ewek:"), task);
+    coilLabel->setBuddy(coilQ_);
+    grid->addWidget(coilLabel, 6, 0);
+    grid->addLayout(coilQ, 6, 1, 1, 3);
     add(tr("Q &kondensatorów:"), capacitorQ_, 6, 4);
-    add(tr("Liczba pró&b:"), builds_, 6, 6);
-    grid->setColumnStretch(7, 1);
+    add(tr("Liczba pró&b:"), builds_, 7, 0);
+    grid->setColumnStretch(6, 1);
 
     design_ = new QPushButton(tr("&Projektuj"), this);
     cancel_ = new QPushButton(tr("&Anuluj"), this);
@@ -262,12 +268,15 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
     }
     buttons->addStretch();
 
+    // the chosen candidate's harmonics and parts, a page each
+    auto* pages = new QTabWidget(this);
+    pages->addTab(parts_, tr("Części"));
+    pages->addTab(harmonics_, tr("Harmoniczne"));
     auto* lower = new QWidget(this);
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->addWidget(why_);
-    lowerLayout->addWidget(harmonics_, 1);
-    lowerLayout->addWidget(parts_, 2);
+    lowerLayout->addWidget(pages, 1);
     lowerLayout->addWidget(yield_);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(ranking_);

@@ -2029,6 +2029,10 @@
         <source>Q cewek z modelu „Cewka w pracy”</source>
         <translation>Coils&apos; Q from the “Coil at work” model</translation>
     </message>
+    <message>
+        <source>Harmoniczne</source>
+        <translation>Harmonics</translation>
+    </message>
 </context>
 <context>
     <name>vortan::Dialogs</name>

@@ -1,12 +1,13 @@
 // On a real X display with a window manager (the suite's is a virtual
 // 1366 × 768 one, with openbox; tests/support/on_x_display.sh): once the
-// window manager has framed them, the response window, the coil window and
-// the build sheet's print preview lie whole on the screen's work area, title
-// bar included, wherever they were put; the preview shows every button of
-// its toolbar. Where each window lies is asked of the X server (xwininfo,
+// window manager has framed them, the response window, the design window,
+// the coil window and the build sheet's print preview lie whole on the
+// screen's work area, title bar included, wherever they were put; the
+// preview shows every button of its toolbar. Where each window lies is asked of the X server (xwininfo,
 // and the frame the window manager announces with _NET_FRAME_EXTENTS), not
 // of Qt.
 #include "coilwork/coilworkwindow.h"
+#include "responsewindow/designwindow.h"
 #include "responsewindow/responsewindow.h"
 #include "support/networkcases.h"
 #include "support/recorder.h"
@@ -141,6 +142,25 @@ TEST_F(OnADisplay, CoilWindowWhereverItOpens)
         window.move(300, 135);
         window.show();
         ExpectWhole(window, "at y 135");
+    }
+}
+
+TEST_F(OnADisplay, DesignWindowWhereverItOpens)
+{
+    DesignStart start;
+    start.networkCase = testing::StartPi();
+    {
+        DesignWindow window(u',', testing::UnwatchedDialogs(), nullptr);
+        window.SetStart(start);
+        window.show();
+        ExpectWhole(window, "placed by the window manager");
+    }
+    {
+        DesignWindow window(u',', testing::UnwatchedDialogs(), nullptr);
+        window.SetStart(start);
+        window.move(150, 80);
+        window.show();
+        ExpectWhole(window, "at y 80");
     }
 }
 

@@ -23,6 +23,12 @@
 // open. It must then show no "inf" or "nan" either, fit its screen, and show
 // nothing of a network once its owner has none.
 //
+// The output network design window walks on its own, through the module's
+// factory as the program makes it: its fields, choices and buttons, short
+// design runs waited for, cancelled or cut short by closing it or a new
+// start, its files; it too must show no "inf" or "nan", fit its screen and
+// let no exception escape.
+//
 // The walk is fixed by its seed; a failure names the seed and the step, also
 // when the program crashes. Set VORTAN_RANDOM_SEED to replay or explore
 // another walk, VORTAN_RANDOM_STEPS to make it longer.
@@ -41,6 +47,7 @@
 #include "resonance/formcores.h"
 #include "resonance/formlc.h"
 #include "response/responsehost.h"
+#include "contract/responseview.h"
 #include "support/menus.h"
 #include "support/recorder.h"
 
@@ -66,6 +73,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -2681,7 +2690,9 @@ protected:
                 EXPECT_FALSE(w->windowState() & Qt::WindowMinimized) << name.toStdString() << " minimised";
             } else if (w == cores) {
                 EXPECT_TRUE(program.FormLC->isVisible()) << "the catalogue on screen without the LC window";
-            } else if (IsResponseWindow(w) || qobject_cast<CoilWorkWindow*>(w) != nullptr) {
+            } else if (IsResponseWindow(w) || qobject_cast<CoilWorkWindow*>(w) != nullptr ||
+                       w->objectName() == QLatin1String("FormDesign")) {
+                // (the design window opens from the L/PI window's and the response windows' menus)
                 EXPECT_FALSE(w->windowState() & Qt::WindowMinimized) << Describe(w) << " minimised";
             } else {
                 ADD_FAILURE() << Describe(w) << " on screen";
@@ -2953,6 +2964,248 @@ INSTANTIATE_TEST_SUITE_P(Found, RandomWalk,
                                            WalkParam{u'.', Language::Polish, 7, 4000},
                                            WalkParam{u',', Language::English, 11, 4000}),
                          ParamName);
+
+
+// --- the output network design window, seen from outside its module -------------------
+
+#ifdef VORTAN_WITH_RESPONSE_WINDOW
+
+// What the walk's design window asked of the program.
+class WalkDesignHost final : public DesignHost {
+public:
+    std::vector<std::string> shown;  // the designs handed over, by name
+    int wound = 0;
+    void ShowDesigned(const DesignStart& start, const NetworkCase::Designed& designed, bool /*sheet*/) override
+    {
+        // what the response window takes must be a case it can analyse
+        EXPECT_EQ(Check(start.networkCase), CaseFault::None) << designed.name;
+        EXPECT_FALSE(designed.ladder.elements.empty()) << designed.name;
+        shown.push_back(designed.name);
+    }
+    std::optional<WoundCoil> WindCoil(const CoilRequest& coil) override
+    {
+        ++wound;
+        EXPECT_TRUE(std::isfinite(coil.L_H) && coil.L_H > 0) << coil.name;
+        return std::nullopt;  // the model winds none: the design keeps the coils' Q
+    }
+};
+
+// The design window ("Projekt sieci wyjściowej") walked on its own, as the
+// program shows it through the module's factory: hostile texts in its
+// fields, its choices, "Projektuj" with few builds (waited for, cancelled,
+// or left running while the window closes or takes a new start), the
+// ranking's rows, the hand-over, copies, the design file saved, opened and
+// opened broken. After each step no exception has escaped, no menu or modal
+// box stays, it shows no "inf" or "nan" the walk did not type, it fits its
+// screen, and it has shown only its own warnings.
+class DesignWalk : public ::testing::TestWithParam<WalkParam> {
+protected:
+    const char16_t separator = std::get<0>(GetParam());
+    WalkLanguage language{std::get<1>(GetParam())};
+    RecordingDialogs dialogs;
+    WalkDesignHost host;
+    Walk walk{std::get<2>(GetParam()), separator};
+    std::set<QString> typed;
+    QTemporaryDir folder;
+};
+
+TEST_P(DesignWalk, EveryStepKeepsTheWindowSound)
+{
+    QString error;
+    ResponseViewFactory* factory = LoadResponseModule(&error);
+    ASSERT_NE(factory, nullptr) << error.toStdString();
+    std::unique_ptr<DesignView> view(factory->CreateDesignView(separator, dialogs, &host));
+    ASSERT_NE(view, nullptr);
+    QWidget* window = view->Window();
+    const QString title = window->windowTitle();
+    const auto starts = [this] {
+        DesignStart start;
+        static const double frequencies[] = {3.8e6, 14.2e6, 1.9e6, 50.5e6, 4.5e6, 28.5e6, 0.137e6};
+        static const double resistances[] = {50, 200, 12.5, 50, 3000, 0.5};
+        start.networkCase.kind = NetworkCase::Kind::Pi;
+        start.networkCase.f = frequencies[walk.Pick(std::size(frequencies))];
+        start.networkCase.Ri = resistances[walk.Pick(std::size(resistances))];
+        start.networkCase.Ro = resistances[walk.Pick(std::size(resistances))];
+        start.networkCase.loadedQ = 10;
+        start.watts = walk.Chance(50) ? 100 : 1 + static_cast<double>(walk.Pick(2000));
+        start.q = PartQ{walk.Chance(20) ? kLossless : 200, 1000};
+        start.coilQFromModel = walk.Chance(30);
+        return start;
+    };
+    view->SetStart(starts());
+    window->show();
+    const int steps = std::get<3>(GetParam());
+    for (int step = 0; step < steps; ++step) {
+        std::string action;
+        dialogs.events.clear();
+        const auto what = walk.Pick(100);
+        try {
+            if (what < 35) {
+                // a text into a field, then Tab or nothing
+                std::vector<QWidget*> fields;
+                for (QWidget* w : window->findChildren<QWidget*>()) {
+                    if ((qobject_cast<QAbstractSpinBox*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr) &&
+                        w->isEnabled() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()) == nullptr) {
+                        fields.push_back(w);
+                    }
+                }
+                QWidget* field = fields[walk.Pick(fields.size())];
+                const QString text = walk.Chance(30) ? walk.Extreme() : walk.Text(true);
+                action = "type \"" + text.toStdString() + "\" into \"" + field->accessibleName().toStdString() + "\"";
+                if (!text.trimmed().isEmpty()) {
+                    typed.insert(text.trimmed());
+                }
+                field->setFocus();
+                if (auto* box = qobject_cast<QAbstractSpinBox*>(field)) {
+                    box->selectAll();
+                } else {
+                    static_cast<QLineEdit*>(field)->selectAll();
+                }
+                QTest::keyClick(field, Qt::Key_Delete);
+                for (QChar c : text) {
+                    if (c != u'\t') {
+                        QTest::sendKeyEvent(QTest::Click, field,
+                                            c.unicode() < 0x80 ? QTest::asciiToKey(c.toLatin1()) : Qt::Key_unknown,
+                                            QString(c), Qt::NoModifier);
+                    }
+                }
+                if (walk.Chance(60)) {
+                    QTest::keyClick(field, Qt::Key_Tab);
+                }
+            } else if (what < 45) {
+                auto boxes = window->findChildren<QComboBox*>();
+                QComboBox* box = boxes[static_cast<qsizetype>(walk.Pick(static_cast<std::uint64_t>(boxes.size())))];
+                const int index = static_cast<int>(walk.Pick(static_cast<std::uint64_t>(box->count())));
+                action = "choose " + std::to_string(index) + " in \"" + box->accessibleName().toStdString() + "\"";
+                box->setCurrentIndex(index);
+            } else if (what < 62) {
+                // few builds, so that the walk stays quick
+                for (QSpinBox* builds : window->findChildren<QSpinBox*>()) {
+                    builds->setValue(1 + static_cast<int>(walk.Pick(40)));
+                }
+                QSignalSpy finished(window, SIGNAL(Finished()));
+                bool started = false;
+                EXPECT_TRUE(QMetaObject::invokeMethod(window, "Design", Q_RETURN_ARG(bool, started)));
+                const auto then = walk.Pick(10);
+                action = std::string("design, then ") + (then < 6 ? "wait" : then < 8 ? "cancel" : then < 9 ? "close" : "a new start");
+                if (!started) {
+                    action += " (not started: a field refused or a run under way)";
+                } else if (then < 6) {
+                    finished.wait(60000);
+                } else if (then < 8) {
+                    QMetaObject::invokeMethod(window, "Cancel");
+                    finished.wait(60000);
+                } else if (then < 9) {
+                    window->close();
+                    window->show();
+                } else {
+                    view->SetStart(starts());
+                }
+            } else if (what < 72) {
+                QTableWidget* ranking = nullptr;
+                for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
+                    if (table->accessibleName() == QCoreApplication::translate("vortan::DesignWindow", "Ranking kandydatów")) {
+                        ranking = table;
+                    }
+                }
+                ASSERT_NE(ranking, nullptr);
+                if (ranking->rowCount() > 0) {
+                    const int row = static_cast<int>(walk.Pick(static_cast<std::uint64_t>(ranking->rowCount())));
+                    action = "choose row " + std::to_string(row);
+                    ranking->setCurrentCell(row, 0);
+                } else {
+                    action = "no ranking to choose in";
+                }
+            } else if (what < 82) {
+                // a button that opens no file dialog
+                std::vector<QPushButton*> buttons;
+                for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                    if (button->isEnabled() && !button->text().contains(QChar(0x2026))) {
+                        buttons.push_back(button);
+                    }
+                }
+                if (!buttons.empty()) {
+                    QPushButton* button = buttons[walk.Pick(buttons.size())];
+                    action = "click \"" + button->text().toStdString() + "\"";
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            } else if (what < 92) {
+                // the files, as the buttons do after their dialogs
+                const QString path = folder.filePath(QStringLiteral("walk.vortan-design"));
+                const auto file = walk.Pick(4);
+                bool done = false;
+                if (file == 0) {
+                    action = "save the design";
+                    done = QMetaObject::invokeMethod(window, "SaveDesign", Q_ARG(QString, path));
+                } else if (file == 1) {
+                    action = "open the design saved";
+                    done = QMetaObject::invokeMethod(window, "OpenDesign", Q_ARG(QString, path));
+                } else if (file == 2) {
+                    action = "open a broken design";
+                    QFile broken(folder.filePath(QStringLiteral("broken.vortan-design")));
+                    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+                    broken.write(walk.Chance(50) ? QByteArray("vortan-design 99\n")
+                                                 : ("vortan-design 1\n" + walk.Junk(40).toUtf8() + "\n"));
+                    broken.close();
+                    done = QMetaObject::invokeMethod(window, "OpenDesign", Q_ARG(QString, broken.fileName()));
+                } else {
+                    action = "save the tables as CSV";
+                    done = QMetaObject::invokeMethod(window, "SaveCsv",
+                                                     Q_ARG(QString, folder.filePath(QStringLiteral("walk.csv"))));
+                }
+                EXPECT_TRUE(done) << action;
+            } else if (what < 96) {
+                action = "a new start";
+                view->SetStart(starts());
+            } else {
+                action = "close and open again";
+                window->close();
+                window->show();
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "an exception escaped: " << e.what();
+        }
+        QCoreApplication::processEvents();
+        SCOPED_TRACE("design walk, seed " + std::to_string(std::get<2>(GetParam())) + ", step " +
+                     std::to_string(step) + ": " + action);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window stays open";
+        for (const QString& event : dialogs.events) {
+            EXPECT_TRUE(event.startsWith("warning: " + title + ": ")) << event.toStdString();
+        }
+        QStringList texts = Showing(window).texts;
+        for (const QLineEdit* line : window->findChildren<QLineEdit*>()) {
+            texts << line->text();
+        }
+        for (QString text : texts) {
+            for (const QString& t : typed) {
+                text.remove(t);
+            }
+            EXPECT_FALSE(InfOrNanWord().match(text).hasMatch()) << "the window shows \"" << text.toStdString() << '"';
+        }
+        if (window->isVisible()) {
+            const QRect available = window->screen()->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(frame.width() <= available.width() && frame.height() <= available.height())
+                << "the window is " << frame.width() << "x" << frame.height();
+        }
+        if (::testing::Test::HasFailure()) {
+            return;  // the first broken step is the one to replay
+        }
+    }
+    // a run still going is waited for as the window goes
+    view.reset();
+}
+
+// A short walk in each language with each separator.
+INSTANTIATE_TEST_SUITE_P(Seeds, DesignWalk,
+                         ::testing::Combine(::testing::Values(u',', u'.'),
+                                            ::testing::Values(Language::Polish, Language::English),
+                                            ::testing::Values(std::uint64_t{20240611}),
+                                            ::testing::Values(200)),
+                         ParamName);
+
+#endif
 
 }  // namespace
 }  // namespace vortan
