@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -1221,7 +1222,9 @@ bool DesignWindow::OpenDesign(const QString& path)
     try {
         saved = ReadDesignText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const DesignFileError& error) {
-        const QString what = QString::fromStdString(error.what());
+        QString what = QString::fromStdString(error.what());
+        // the line is said once, in the window's words
+        what.remove(QRegularExpression(QStringLiteral("^line \\d+: ")));
         if (error.Newer()) {
             Warn(tr("Pliku %1 nie otwarto: zapisała go nowsza wersja programu (%2). Ta wersja go nie czyta; "
                     "otwórz go nowszą.")
@@ -1260,6 +1263,26 @@ bool DesignWindow::OpenDesign(const QString& path)
     if (c.partCount == 0) {
         c.partCount = static_cast<int>(c.rounded.parts.size());
     }
+    // nor is what each part must stand: the same stress at the band's centre
+    try {
+        const double centre = std::sqrt(saved.task.bandLow * saved.task.bandHigh);
+        const std::vector<DesignPart> stress = PartsAtPower(c.rounded.ladder, centre, saved.task.pepWatts);
+        for (DesignPart& part : c.rounded.parts) {
+            for (const DesignPart& at : stress) {
+                if (at.element == part.element && at.partner == part.partner) {
+                    part.voltagePeak = at.voltagePeak;
+                    part.currentRms = at.currentRms;
+                    part.loss = at.loss;
+                    part.leastRatingVolts = at.leastRatingVolts;
+                    part.ratingVolts = at.ratingVolts;
+                    part.dielectric = part.part == Part::Capacitor ? ChooseDielectric(part.standard.value, at.leastRatingVolts)
+                                                                   : Dielectric::None;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // a ladder the analysis refuses shows its parts without their stress
+    }
     c.yield = YieldResult{};
     c.lowYield = false;
     design.candidates.push_back(std::move(c));
@@ -1280,7 +1303,8 @@ DesignStart DesignWindow::HandOverStart() const
     start.watts = task.pepWatts;
     start.q = PartQ{task.coilQ, task.capacitorQ};
     NetworkCase& c = start.networkCase;
-    c.f = (task.bandLow + task.bandHigh) / 2;
+    // the band's centre on the logarithmic scale, where the design matches
+    c.f = std::sqrt(task.bandLow * task.bandHigh);
     c.Ri = task.Ri;
     c.Ro = task.Ro;
     const double least = std::sqrt(std::max(task.Ri, task.Ro) / std::min(task.Ri, task.Ro) - 1);

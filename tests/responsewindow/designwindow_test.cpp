@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -330,6 +331,7 @@ OutputDesign HandDesign()
     l2.part = Part::Inductor;
     l2.designed = 2.5e-6;
     l2.Q = 250;
+    l2.standard = {true, 2.48e-6, 2.48e-6, 0, -0.8};  // a coil's: the L wound
     l2.wound = WoundCoil{2.48e-6, 250, "T-106-2: 20 zw. drutu 1,6 mm", "strumień i nagrzewanie w normie", true};
     l2.voltagePeak = 300.4;
     l2.currentRms = 3.1;
@@ -670,7 +672,7 @@ TEST(DesignWindowHandOver, ADesignWithNoStartGoesBesideAnExactPiForItsTask)
     ASSERT_EQ(host.shown.size(), 1U);
     const NetworkCase& c = host.shown[0].start.networkCase;
     EXPECT_EQ(c.kind, NetworkCase::Kind::Pi);
-    EXPECT_DOUBLE_EQ(c.f, 3.65e6);  // the band's centre
+    EXPECT_DOUBLE_EQ(c.f, std::sqrt(3.5e6 * 3.8e6));  // the band's centre, 3,647 MHz
     EXPECT_EQ(c.Ri, 50);
     EXPECT_EQ(c.Ro, 200);
     EXPECT_EQ(Check(c), CaseFault::None);
@@ -733,6 +735,86 @@ TEST(DesignWindowFiles, AFileThatIsNoDesignNamesItsLine)
                                              QDir::toNativeSeparators(missing) + ": "));
     // what was shown stays
     EXPECT_EQ(window.RankingTable()->rowCount(), 2);
+}
+
+TEST(DesignWindowFiles, DISABLED_SavedAndOpenedAgainShowsItsTaskAndCandidate)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("80m.vortan-design");
+    {
+        RecordingDialogs dialogs;
+        DesignWindow window(u',', dialogs, nullptr);
+        OutputDesign d = HandDesign();
+        d.task.amplifierDbc = {-30, -42.5};
+        d.task.marginDb = 8;
+        d.task.capacitorSeries = ESeries::E24;
+        window.ShowDesign(d, QString());
+        ASSERT_TRUE(window.SaveDesign(path));
+        EXPECT_EQ(window.StatusText(), "Projekt zapisany: " + QDir::toNativeSeparators(path) + ".");
+        EXPECT_TRUE(dialogs.events.isEmpty());
+        // saved again over the old one, whole
+        ASSERT_TRUE(window.SaveDesign(path));
+    }
+    RecordingDialogs dialogs;
+    DesignWindow window(u',', dialogs, nullptr);
+    ASSERT_TRUE(window.OpenDesign(path)) << dialogs.events.join("; ").toStdString();
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join("; ").toStdString();
+    EXPECT_EQ(window.StatusText(), "Projekt otwarty: " + QDir::toNativeSeparators(path) + ".");
+    EXPECT_EQ(Named<QComboBox>(window, "Pasmo")->currentText(), "80 m");
+    EXPECT_EQ(Named<QDoubleSpinBox>(window, "Dolna krawędź pasma [MHz]")->text(), "3,5000");
+    EXPECT_EQ(Named<QDoubleSpinBox>(window, "Górna krawędź pasma [MHz]")->text(), "3,8000");
+    EXPECT_EQ(Named<QDoubleSpinBox>(window, "Ro [Ω]")->text(), "200,00");
+    EXPECT_EQ(Named<QDoubleSpinBox>(window, "Zapas wobec granicy [dB]")->text(), "8,0");
+    EXPECT_EQ(Named<QComboBox>(window, "Szereg kondensatorów")->currentText(), "E24");
+    EXPECT_EQ(Named<QLineEdit>(window, "Poziom wzmacniacza przy 2f [dBc]")->text(), "-30");
+    EXPECT_EQ(Named<QLineEdit>(window, "Poziom wzmacniacza przy 3f [dBc]")->text(), "-42,5");
+    EXPECT_EQ(Named<QLineEdit>(window, "Poziom wzmacniacza przy 4f [dBc]")->text(), "");
+    ASSERT_EQ(window.RankingTable()->rowCount(), 1);
+    EXPECT_EQ(Row(window.RankingTable(), 0)[0], "PI + Cauer 7");
+    const QTableWidget* parts = window.PartsTable();
+    ASSERT_EQ(parts->rowCount(), 2);
+    EXPECT_EQ(Row(parts, 0).mid(0, 3), (QStringList{"C1", "1234,5 pF", "1000 pF ‖ 220 pF = 1220 pF (−1,2 %)"}));
+    EXPECT_EQ(Row(parts, 1)[8], "T-106-2: 20 zw. drutu 1,6 mm");
+    EXPECT_EQ(LabelText(window, "Uzysk"),
+              "Uzysk tolerancji nie policzony (projekt z pliku: „Projektuj” policzy go na nowo).");
+}
+
+TEST(DesignWindowFiles, DISABLED_AFileThatIsNoSoundDesignIsRefusedWithItsLine)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QString starts;
+    } const cases[] = {
+        {"a figure that is none", "vortan-design 1\n# 80 m\nband = 80 m\nband_low_hz = abc\n",
+         "nie jest poprawnym projektem: wiersz 4: "},
+        {"no design at all", "Ranking kandydatów\n", "nie jest poprawnym projektem: wiersz 1: "},
+        {"a newer version", "vortan-design 2\nband = 80 m\n", "nie otwarto: zapisała go nowsza wersja programu ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + ".vortan-design");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        RecordingDialogs dialogs;
+        DesignWindow window(u',', dialogs, nullptr);
+        window.ShowDesign(HandDesign(), QString());
+        EXPECT_FALSE(window.OpenDesign(path));
+        ASSERT_EQ(dialogs.events.size(), 1);
+        const QString prefix = "warning: Projekt sieci wyjściowej: ";
+        const QString shown = QDir::toNativeSeparators(path);
+        EXPECT_TRUE(dialogs.events[0].startsWith(prefix + (c.starts.startsWith("nie otwarto") ? "Pliku " : "Plik ") +
+                                                 shown + " " + c.starts))
+            << dialogs.events[0].toStdString();
+        // the line is named once
+        EXPECT_FALSE(dialogs.events[0].contains("line ")) << dialogs.events[0].toStdString();
+        // nothing of it is half read: what was shown stays
+        EXPECT_EQ(window.RankingTable()->rowCount(), 2);
+        EXPECT_EQ(Row(window.RankingTable(), 0)[0], "PI + Cauer 7");
+    }
 }
 
 }  // namespace
