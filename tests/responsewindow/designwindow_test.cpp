@@ -203,7 +203,16 @@ TEST(DesignWindowTask, BandEdgesAndLimitFollowTheChoiceAndThePower)
     EXPECT_EQ(LabelText(window, "Granica harmonicznych"),
               "Granica harmonicznych: ITU RR Dod. 3, amatorskie < 30 MHz, 43 + 10·log P dB lub 50 dB, co łagodniejsze: "
               "46,0 dB poniżej nośnej przy 2 W PEP; z zapasem 49,0 dB.");
+    // 10 m's top edge moved past 30 MHz: the general row there asks the more,
+    // 43 + 20 = 63 dB at 100 W against 50 dB at 28 MHz
+    band->setCurrentIndex(band->findText("10 m"));
+    Named<QDoubleSpinBox>(window, "Moc szczytowa PEP [W]")->setValue(100);
+    Named<QDoubleSpinBox>(window, "Górna krawędź pasma [MHz]")->setValue(31);
+    EXPECT_EQ(LabelText(window, "Granica harmonicznych"),
+              "Granica harmonicznych: ITU RR Dod. 3, ogólna, 43 + 10·log P dB lub 70 dB, co łagodniejsze: "
+              "63,0 dB poniżej nośnej przy 100 W PEP; z zapasem 66,0 dB.");
     // an edge of the band edited stays the band's
+    band->setCurrentIndex(band->findText("160 m"));
     Named<QDoubleSpinBox>(window, "Górna krawędź pasma [MHz]")->setValue(1.85);
     const std::optional<OutputTask> task = window.Task();
     ASSERT_TRUE(task);
