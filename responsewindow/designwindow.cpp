@@ -35,6 +35,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace vortan {
@@ -271,6 +273,10 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
 
     // the chosen candidate's harmonics and parts, a page each
     auto* pages = new QTabWidget(this);
+    // only the tab bar takes the focus, in its place in the chain
+    pages->setFocusProxy(nullptr);
+    pages->setFocusPolicy(Qt::NoFocus);
+    pages->tabBar()->setFocusPolicy(Qt::TabFocus);
     pages->addTab(parts_, tr("Części"));
     pages->addTab(harmonics_, tr("Harmoniczne"));
     auto* lower = new QWidget(this);
@@ -327,25 +333,26 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
         connect(level, &QLineEdit::textChanged, this, [this] { UpdateAmplifierNote(); });
     }
     connect(coilModel_, &QCheckBox::toggled, this, [this] { UpdateCoilQ(); });
-    connect(design_, &QPushButton::clicked, this, [this] { Design(); });
+    connect(design_, &QPushButton::clicked, this, [this] { Guarded([this] { Design(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
-    connect(poll_, &QTimer::timeout, this, [this] { Poll(); });
+    connect(poll_, &QTimer::timeout, this, [this] { Guarded([this] { Poll(); }); });
     poll_->setInterval(50);
     connect(ranking_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!updating_ && row >= 0) {
-            Select(row);
+            Guarded([this, row] { Select(row); });
         }
     });
-    connect(show, &QPushButton::clicked, this, [this] { HandOver(false); });
-    connect(sheet, &QPushButton::clicked, this, [this] { HandOver(true); });
-    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TablesText()); });
+    connect(show, &QPushButton::clicked, this, [this] { Guarded([this] { HandOver(false); }); });
+    connect(sheet, &QPushButton::clicked, this, [this] { Guarded([this] { HandOver(true); }); });
+    connect(copy, &QPushButton::clicked, this,
+            [this] { Guarded([this] { QApplication::clipboard()->setText(TablesText()); }); });
     connect(csv, &QPushButton::clicked, this, [this] {
         QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), tr("Tekst CSV (*.csv)"));
         if (!path.isEmpty()) {
             if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
                 path += QStringLiteral(".csv");
             }
-            SaveCsv(path);
+            Guarded([this, path] { SaveCsv(path); });
         }
     });
     const QString filter = tr("Projekt sieci Vortan (*.vortan-design);;Wszystkie pliki (*)");
@@ -355,15 +362,25 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
             if (!path.contains(QLatin1Char('.'))) {
                 path += QStringLiteral(".vortan-design");
             }
-            SaveDesign(path);
+            Guarded([this, path] { SaveDesign(path); });
         }
     });
     connect(open, &QPushButton::clicked, this, [this, filter] {
         const QString path = QFileDialog::getOpenFileName(this, windowTitle(), QString(), filter);
         if (!path.isEmpty()) {
-            OpenDesign(path);
+            Guarded([this, path] { OpenDesign(path); });
         }
     });
+
+    // top to bottom, left to right, as the fields stand
+    std::vector<QWidget*> chain{band_, from_, to_, ri_, ro_, pep_, margin_, swr_, ripple_};
+    chain.insert(chain.end(), amplifier_.begin(), amplifier_.end());
+    chain.insert(chain.end(), {capacitorTolerance_, coilTolerance_, series_, coilQ_, coilModel_, capacitorQ_, builds_,
+                               design_, cancel_, ranking_, pages->tabBar(), parts_, harmonics_, show, sheet, copy, csv,
+                               save_, open});
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+    }
 
     ChooseBand(band_->findText(QStringLiteral("80 m")) >= 0 ? band_->findText(QStringLiteral("80 m")) : 0);
     UpdateAmplifierNote();
@@ -987,7 +1004,9 @@ QString DesignWindow::BoughtText(const DesignPart& part) const
         return tr("poza zakresem typowych części");
     }
     const QString deviation =
-        QString::fromStdU16String(FormatDeviation(s.deviationPercent, separator_, Minus::Sign)) + tr(" %");
+        std::isfinite(s.deviationPercent)
+            ? QString::fromStdU16String(FormatDeviation(s.deviationPercent, separator_, Minus::Sign)) + tr(" %")
+            : QStringLiteral("—");
     if (s.IsPair()) {
         return tr("%1 ‖ %2 = %3 (%4)").arg(value(s.first, true), value(s.second, true), value(s.value, true), deviation);
     }
@@ -1178,6 +1197,16 @@ bool DesignWindow::SaveCsv(const QString& path)
     }
     status_->setText(tr("Tabele zapisane: %1.").arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+void DesignWindow::Guarded(const std::function<void()>& steps)
+{
+    // a figure no formatter takes, or an analysis that refuses, stops at the status line
+    try {
+        steps();
+    } catch (const std::exception& error) {
+        status_->setText(tr("Tego nie da się pokazać: %1").arg(QString::fromStdString(error.what())));
+    }
 }
 
 void DesignWindow::Warn(const QString& text)

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -121,6 +122,8 @@ private:
     void SetRunning(bool running);
     void SetTask(const OutputTask& task);
     void HandOver(bool sheet);
+    // Runs a handler's steps; what they throw is said on the status line.
+    void Guarded(const std::function<void()>& steps);
     // A file not saved or not read, and why.
     void Warn(const QString& text);
     QString Number(double value, int decimals) const;

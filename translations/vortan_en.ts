@@ -2033,6 +2033,10 @@
         <source>Harmoniczne</source>
         <translation>Harmonics</translation>
     </message>
+    <message>
+        <source>Tego nie da się pokazać: %1</source>
+        <translation>This cannot be shown: %1</translation>
+    </message>
 </context>
 <context>
     <name>vortan::Dialogs</name>

@@ -285,6 +285,30 @@ TEST(DesignWindowTask, AFieldLeftWithATextOutOfRangeSaysSoAndKeepsItsValue)
     EXPECT_TRUE(dialogs.events.isEmpty());
 }
 
+TEST(DesignWindowTask, TabGoesThroughTheFieldsAsTheyStand)
+{
+    RecordingDialogs dialogs;
+    DesignWindow window(u',', dialogs, nullptr);
+    window.show();
+    ASSERT_TRUE(testing::Activate(&window));
+    Named<QComboBox>(window, "Pasmo")->setFocus();
+    QStringList visited{QApplication::focusWidget()->accessibleName()};
+    for (int i = 0; i < 18; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        // a spin box's focus is in its line edit
+        visited << (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) ? focus->parentWidget() : focus)->accessibleName();
+    }
+    EXPECT_EQ(visited,
+              (QStringList{"Pasmo", "Dolna krawędź pasma [MHz]", "Górna krawędź pasma [MHz]", "Ri [Ω]", "Ro [Ω]",
+                           "Moc szczytowa PEP [W]", "Zapas wobec granicy [dB]", "WFS w paśmie",
+                           "Zafalowanie Czebyszewa [dB]", "Poziom wzmacniacza przy 2f [dBc]",
+                           "Poziom wzmacniacza przy 3f [dBc]", "Poziom wzmacniacza przy 4f [dBc]",
+                           "Poziom wzmacniacza przy 5f [dBc]", "Tolerancja kondensatorów [±%]", "Tolerancja cewek [±%]",
+                           "Szereg kondensatorów", "Dobroć własna cewek", "Dobroć kondensatorów",
+                           "Liczba prób tolerancji"}));
+}
+
 // --- what a design shows, from figures set by hand ---------------------------------
 
 // 80 m, 100 W, 50 → 200 Ω: a found PI + Cauer 7 whose rounded network has
