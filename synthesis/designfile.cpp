@@ -53,7 +53,13 @@ std::string Whole(Integer x)
 std::string Escaped(std::string_view text)
 {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // a space at either end would be taken for the line's own
+        if ((i == 0 || i + 1 == text.size()) && (c == ' ' || c == '\t')) {
+            out += c == ' ' ? "\\s" : "\\t";
+            continue;
+        }
         switch (c) {
         case '\\':
             out += "\\\\";
@@ -209,8 +215,14 @@ std::vector<std::string> Fields(std::string_view value, int line)
         case 'r':
             fields.back() += '\r';
             break;
+        case 's':
+            fields.back() += ' ';
+            break;
+        case 't':
+            fields.back() += '\t';
+            break;
         default:
-            Refuse(line, "expected \\\\, \\;, \\n or \\r after a backslash");
+            Refuse(line, "expected \\\\, \\;, \\n, \\r, \\s or \\t after a backslash");
         }
         ++i;
     }
@@ -385,7 +397,7 @@ PartLine PartOf(const Entry& e)
     const std::vector<std::string> f = Fields(e.value, e.line);
     if (f.size() != 11) {
         Refuse(e.line,
-               "expected part = <name>;<element>;<partner 0|1>;<C|L>;<S|P>;<designed>;<value>;<first>;<second>;<Q>;"
+               "expected part = <name>;<element>;<partner 0|1>;<C|L|R>;<S|P>;<designed>;<value>;<first>;<second>;<Q>;"
                "<winding>, found " +
                    std::to_string(f.size()) + " fields");
     }
@@ -398,10 +410,15 @@ PartLine PartOf(const Entry& e)
         Refuse(e.line, "expected 0 or 1 for the part's partner flag, found \"" + f[2] + "\"");
     }
     d.partner = f[2] == "1";
-    if (f[3] != "C" && f[3] != "L") {
-        Refuse(e.line, "expected C or L for the part, found \"" + f[3] + "\"");
+    if (f[3] == "C") {
+        d.part = Part::Capacitor;
+    } else if (f[3] == "L") {
+        d.part = Part::Inductor;
+    } else if (f[3] == "R") {
+        d.part = Part::Resistor;
+    } else {
+        Refuse(e.line, "expected C, L or R for the part, found \"" + f[3] + "\"");
     }
-    d.part = f[3] == "C" ? Part::Capacitor : Part::Inductor;
     if (f[4] != "S" && f[4] != "P") {
         Refuse(e.line, "expected S or P for the part's placement, found \"" + f[4] + "\"");
     }

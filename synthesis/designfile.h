@@ -46,7 +46,7 @@
 //     rounded_source_ohm = 50           rounded.ladder.source
 //     rounded_load_ohm = 50             rounded.ladder.load
 //     rounded = …                       an element of rounded.ladder, as `designed`
-//     part = <name>;<element>;<partner 0|1>;<C|L>;<S|P>;<designed>;<value>;<first>;<second>;<Q>;<winding>
+//     part = <name>;<element>;<partner 0|1>;<C|L|R>;<S|P>;<designed>;<value>;<first>;<second>;<Q>;<winding>
 //                                       a part of rounded.parts: its element (from 0
 //                                       in rounded.ladder), 1 for the element's
 //                                       partner capacitor, what it is and how it is
@@ -58,8 +58,9 @@
 // reads back the same double; a lossless Q is "inf"), whatever the
 // process's locale, and read so (std::from_chars); none may be "nan", and
 // only a Q may be "inf". Texts (the band, names, the winding) are written
-// with '\' as "\\", ';' as "\;", a line feed as "\n" and a carriage
-// return as "\r", so that no text breaks its line.
+// with '\' as "\\", ';' as "\;", a line feed as "\n", a carriage return
+// as "\r", and a space or a tab at either end as "\s" or "\t", so that no
+// text breaks its line and every one reads back as it was.
 // What the file does not hold the program works out again: the candidate's
 // figures, its yield and ranking, each part's stress and dielectric, a
 // winding's verdict. Read back, the candidate is `found`, a part's
@@ -72,7 +73,7 @@
 // version above kDesignFileVersion (Newer(), before any other line is
 // read); a line that is no "key = value", a key not named above, one given
 // twice, a figure or word that is not one the key takes, a text with a '\'
-// not followed by '\', ';', 'n' or 'r'; a part whose element is no element
+// not followed by '\', ';', 'n', 'r', 's' or 't'; a part whose element is no element
 // of the rounded ladder, whose partner flag names no resonator, or which is
 // not what its element is. A key missing is refused with line 0 (the file
 // as a whole). what() reads "line 4: …" (just the reason for line 0).

@@ -21,7 +21,7 @@ SavedDesign FullDesign()
 {
     SavedDesign d;
     OutputTask& t = d.task;
-    t.bandName = "80 m; R1 \\ edited\nby hand";
+    t.bandName = " 80 m; R1 \\ edited\nby hand\t";
     t.bandLow = 3.5e6;
     t.bandHigh = 3.8e6;
     t.Ri = 12.5;
@@ -54,7 +54,8 @@ SavedDesign FullDesign()
     c.rounded.ladder = {12.5, 50.0000001,
                         {{"C1", Placement::Shunt, Part::Capacitor, 3.3e-10, 1000},
                          {"L2", Placement::Series, Part::Inductor, 3.41e-7, 151.25, 3.1e-11, 1000},
-                         {"L3", Placement::Shunt, Part::Inductor, 1e-6, 90, 1e-9, 500}}};
+                         {"L3", Placement::Shunt, Part::Inductor, 1e-6, 90, 1e-9, 500},
+                         {"R4", Placement::Series, Part::Resistor, 0.1}}};
     DesignPart c1;
     c1.name = "C1";
     c1.element = 0;
@@ -69,7 +70,7 @@ SavedDesign FullDesign()
     l2.designed = 1.0 / 3 * 1e-6;
     l2.standard = {true, 3.41e-7, 3.41e-7, 0, 0};
     l2.Q = 151.25;
-    l2.wound = WoundCoil{3.41e-7, 151.25, "T-50-2: 9 zw.; drut 0,8 mm\\DNE\nnawinąć ciasno\r", {}, true};
+    l2.wound = WoundCoil{3.41e-7, 151.25, "T-50-2: 9 zw.; drut 0,8 mm\\DNE\nnawinąć ciasno\r ", {}, true};
     DesignPart c2;
     c2.name = "C2";
     c2.element = 1;
@@ -93,7 +94,13 @@ SavedDesign FullDesign()
     c3.designed = 1e-9;
     c3.standard = {false, 1e-9, 0, 0, 0};
     c3.Q = 500;
-    c.rounded.parts = {c1, l2, c2, l3, c3};
+    DesignPart r4;  // a loss the ladder models, bought as it is
+    r4.name = "R4";
+    r4.element = 3;
+    r4.part = Part::Resistor;
+    r4.designed = 0.1;
+    r4.standard = {false, 0.1, 0, 0, 0};
+    c.rounded.parts = {c1, l2, c2, l3, c3, r4};
     return d;
 }
 
@@ -220,7 +227,7 @@ TEST(DesignFile, EveryFieldReadBackAsWritten)
     // the lines as the format documents them
     EXPECT_EQ(text.substr(0, text.find('\n')), "vortan-design 1");
     for (const char* line : {
-             "band = 80 m\\; R1 \\\\ edited\\nby hand\n",
+             "band = \\s80 m\\; R1 \\\\ edited\\nby hand\\t\n",
              "amplifier_dbc = -35.5;-45;-52.25\n",
              "capacitor_q = inf\n",
              "wind_coils = 0\n",
@@ -232,7 +239,8 @@ TEST(DesignFile, EveryFieldReadBackAsWritten)
              "designed = L2;S;L;3.333333333333333e-07;180.5;3.142857142857143e-11;inf\n",
              "rounded = L3;P;L;1e-06;90;1e-09;500\n",
              "part = L2;1;0;L;S;3.333333333333333e-07;3.41e-07;3.41e-07;0;151.25;"
-             "T-50-2: 9 zw.\\; drut 0,8 mm\\\\DNE\\nnawinąć ciasno\\r\n",
+             "T-50-2: 9 zw.\\; drut 0,8 mm\\\\DNE\\nnawinąć ciasno\\r\\s\n",
+             "part = R4;3;0;R;S;0.1;0.1;0;0;inf;\n",
              "part = C2;1;1;C;S;3.142857142857143e-11;3.1e-11;2.7e-11;3.9e-12;1000;\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -328,7 +336,7 @@ TEST(DesignFile, RefusalsNameTheLine)
     const int pep = LineOf(good, "pep_w = ");
     const int seed = LineOf(good, "seed = ");
     const int firstPart = LineOf(good, "part = ");
-    const int lastLine = LineOf(good, "part = C3;");
+    const int lastLine = LineOf(good, "part = R4;");
     const int ri = LineOf(good, "ri_ohm = ");
     const int series = LineOf(good, "capacitor_series = ");
     const int builds = LineOf(good, "builds = ");
@@ -367,7 +375,7 @@ TEST(DesignFile, RefusalsNameTheLine)
         {"a part of no element", Replaced(good, "part = C1;", "part = C1;7;0;C;P;3e-10;3.3e-10;3.3e-10;0;1000;\n"),
          firstPart,
          "line " + std::to_string(firstPart) +
-             ": part C1 refers to no element 7 of the rounded ladder (it has 3)"},
+             ": part C1 refers to no element 7 of the rounded ladder (it has 4)"},
         {"a partner of no resonator",
          Replaced(good, "part = C1;", "part = C1;0;1;C;P;3e-10;3.3e-10;3.3e-10;0;1000;\n"), firstPart,
          "line " + std::to_string(firstPart) + ": part C1 is the partner of element 0, which has none"},
@@ -379,7 +387,7 @@ TEST(DesignFile, RefusalsNameTheLine)
          "line " + std::to_string(firstPart) + ": part C1 is not what element 0 is"},
         {"an escape that is none",
          Replaced(good, "part = C1;", "part = C1;0;0;C;P;3e-10;3.3e-10;3.3e-10;0;1000;a\\qb\n"), firstPart,
-         "line " + std::to_string(firstPart) + ": expected \\\\, \\;, \\n or \\r after a backslash"},
+         "line " + std::to_string(firstPart) + ": expected \\\\, \\;, \\n, \\r, \\s or \\t after a backslash"},
         {"not a design", "<html>\n", 1,
          "line 1: expected \"vortan-design 1\" on the first line, found \"<html>\": not a Vortan design"},
         {"a header run together", "vortan-design1\n", 1,
