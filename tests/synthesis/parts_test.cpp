@@ -80,9 +80,9 @@ TEST(Parts, CapacitorRoundedInItsSeries)
 
 // The shipped table and the rule: the first series (C0G, then silver mica)
 // made in the value up to the rating needed, a transmitting capacitor
-// beyond. Ranges: Vishay VJ HVArc Guard C0G 10 pF-8,2 nF to 2500 V, Vishay
-// HV series C0G 15 pF-3,3 nF to 5000 V, Cornell Dubilier dipped mica
-// 1-10 000 pF at 500 V.
+// beyond. Ranges: KEMET C0G 0,5 pF-0,47 uF to 250 V, Vishay VJ HVArc Guard
+// C0G 10 pF-8,2 nF to 2500 V, Vishay HV series C0G 15 pF-3,3 nF to 5000 V,
+// Cornell Dubilier dipped mica 1-10 000 pF at 500 V.
 TEST(Parts, DielectricFromTheDatasheetRanges)
 {
     const struct {
@@ -97,12 +97,17 @@ TEST(Parts, DielectricFromTheDatasheetRanges)
         {3300, 5000, Dielectric::C0G},
         {4700, 4000, Dielectric::Transmitting}, // above the HV series' 3,3 nF
         {1000, 6000, Dielectric::Transmitting}, // above every rating
-        {5, 400, Dielectric::SilverMica},       // below C0G's 10 pF
+        {5, 250, Dielectric::C0G},              // KEMET's small parts
+        {5, 400, Dielectric::SilverMica},       // below the high-voltage C0G's 10 pF
         {5, 800, Dielectric::Transmitting},     // and above mica's 500 V
         {10000, 400, Dielectric::SilverMica},   // above C0G's 8,2 nF
         {10000, 600, Dielectric::Transmitting},
-        {22000, 100, Dielectric::Transmitting}, // above mica's 10 000 pF
-        {0.5, 100, Dielectric::Transmitting},
+        {22000, 250, Dielectric::C0G},          // KEMET's large parts
+        {22000, 300, Dielectric::Transmitting}, // above mica's 10 000 pF
+        {0.5, 100, Dielectric::C0G},
+        {0.4, 100, Dielectric::Transmitting},   // below every part made
+        {470000, 100, Dielectric::C0G},
+        {560000, 100, Dielectric::Transmitting},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.pF) + " pF, " + std::to_string(c.volts) + " V");
@@ -403,8 +408,9 @@ TEST(Parts, StressOfTheNetworkAsBuilt)
 }
 
 // E24 rounds the same ladder otherwise (C1 1600 + 75 pF), and a pair takes
-// the dielectric both its parts are made in: 106 pF in E12 is 100 + 5,6 pF,
-// and 5,6 pF lies below the C0G series (10 pF and up): silver mica, though
+// the dielectric both its parts are made in: 106 pF in E12 is 100 + 5,6 pF;
+// at 400 W across 50 ohm (200 V peak, a least rating of 400 V) 5,6 pF lies
+// below the C0G series of that rating (10 pF and up): silver mica, though
 // 105,6 pF alone is C0G.
 TEST(Parts, RoundedInTheTasksSeriesAndAPairsDielectric)
 {
@@ -414,12 +420,13 @@ TEST(Parts, RoundedInTheTasksSeriesAndAPairsDielectric)
     EXPECT_NEAR(e24.ladder.elements[0].value / kPf, 1675, 1e-9);
 
     const Ladder one{50, 50, {{"C1", Placement::Shunt, Part::Capacitor, 106 * kPf}}};
-    const RoundedNetwork r = RoundParts(one, {ESeries::E12, 3.65e6, 100, 200, 1000});
+    const RoundedNetwork r = RoundParts(one, {ESeries::E12, 3.65e6, 400, 200, 1000});
     ASSERT_EQ(r.parts.size(), 1u);
     EXPECT_NEAR(r.parts[0].standard.second / kPf, 5.6, 1e-9);
+    EXPECT_GT(r.parts[0].leastRatingVolts, 250);
     EXPECT_LT(r.parts[0].leastRatingVolts, 500);
     EXPECT_EQ(r.parts[0].dielectric, Dielectric::SilverMica);
-    EXPECT_EQ(PartsAtPower(r.ladder, 3.65e6, 100)[0].dielectric, Dielectric::C0G);
+    EXPECT_EQ(PartsAtPower(r.ladder, 3.65e6, 400)[0].dielectric, Dielectric::C0G);
 }
 
 TEST(Parts, RefusesTasksAndLaddersThatAreNotSound)
