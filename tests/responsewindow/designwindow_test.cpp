@@ -770,7 +770,7 @@ TEST(DesignWindowFiles, AFileThatIsNoDesignNamesItsLine)
     EXPECT_EQ(window.RankingTable()->rowCount(), 2);
 }
 
-TEST(DesignWindowFiles, DISABLED_SavedAndOpenedAgainShowsItsTaskAndCandidate)
+TEST(DesignWindowFiles, SavedAndOpenedAgainShowsItsTaskAndCandidate)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("80m.vortan-design");
@@ -812,7 +812,7 @@ TEST(DesignWindowFiles, DISABLED_SavedAndOpenedAgainShowsItsTaskAndCandidate)
               "Uzysk tolerancji nie policzony (projekt z pliku: „Projektuj” policzy go na nowo).");
 }
 
-TEST(DesignWindowFiles, DISABLED_AFileThatIsNoSoundDesignIsRefusedWithItsLine)
+TEST(DesignWindowFiles, AFileThatIsNoSoundDesignIsRefusedWithItsLine)
 {
     QTemporaryDir folder;
     struct Case {
