@@ -1322,7 +1322,11 @@ bool DesignWindow::OpenDesign(const QString& path)
 DesignStart DesignWindow::HandOverStart() const
 {
     const OutputTask& task = shown_->task;
-    if (start_ && start_->networkCase.f > 0 && Check(start_->networkCase) == CaseFault::None) {
+    // the start's network, where the design joins the same Ri to the same Ro
+    // within the same band; a task changed since is shown beside its own
+    if (start_ && start_->networkCase.kind != NetworkCase::Kind::Tank && start_->networkCase.Ri == task.Ri &&
+        start_->networkCase.Ro == task.Ro && start_->networkCase.f >= task.bandLow &&
+        start_->networkCase.f <= task.bandHigh && Check(start_->networkCase) == CaseFault::None) {
         DesignStart start = *start_;
         start.watts = task.pepWatts;
         return start;

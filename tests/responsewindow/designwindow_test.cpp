@@ -556,43 +556,64 @@ double FigureIn(const QString& text)
     return figure.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble();
 }
 
-TEST(DesignWindowRun, DISABLED_TheLPiStartAt100WOn80mEndsInANetworkThatMeetsTheLimitWithItsMargin)
+TEST(DesignWindowRun, DISABLED_EndsInANetworkThatMeetsTheLimitWithItsMargin)
 {
-    RecordingDialogs dialogs;
-    RecordingHost host;
-    DesignWindow window(u',', dialogs, &host);
-    window.SetStart(StartAt(3.8e6, 50, 200, 100));
-    window.show();
-    QSignalSpy finished(&window, &DesignWindow::Finished);
-    QTest::mouseClick(Button(window, "Projektuj"), Qt::LeftButton);
-    EXPECT_TRUE(window.Running());
-    EXPECT_FALSE(Button(window, "Projektuj")->isEnabled());
-    EXPECT_TRUE(Button(window, "Anuluj")->isEnabled());
-    ASSERT_TRUE(finished.wait(120000)) << window.StatusText().toStdString();
-    EXPECT_FALSE(window.Running());
-    EXPECT_TRUE(Button(window, "Projektuj")->isEnabled());
-    EXPECT_FALSE(Button(window, "Anuluj")->isEnabled());
-    EXPECT_EQ(Named<QProgressBar>(window, "Postęp projektu")->value(), Named<QProgressBar>(window, "Postęp projektu")->maximum());
-    const QTableWidget* ranking = window.RankingTable();
-    ASSERT_GE(ranking->rowCount(), 1) << window.StatusText().toStdString();
-    const QStringList first = Row(ranking, 0);
-    EXPECT_EQ(window.StatusText(), "Gotowe: najlepszy kandydat to " + first[0] + ".");
-    // meets: the SWR within 1,5 and every harmonic 6 dB or more below the limit
-    EXPECT_EQ(first[1], "tak") << first.join(" | ").toStdString();
-    EXPECT_LE(FigureIn(": " + first[2]), 1.5) << first[2].toStdString();
-    EXPECT_TRUE(first[3].endsWith("dB poniżej granicy")) << first[3].toStdString();
-    EXPECT_GE(FigureIn(first[3]), 6.0) << first[3].toStdString();
-    const QTableWidget* harmonics = window.HarmonicsTable();
-    ASSERT_EQ(harmonics->rowCount(), 4);
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(Row(harmonics, r)[0], QStringLiteral("%1f").arg(r + 2));
-        EXPECT_EQ(Cell(harmonics, Row(harmonics, r)[0], "Granica z zapasem [dB]"), "56,0");
-        EXPECT_GE(FigureIn(": " + Cell(harmonics, Row(harmonics, r)[0], "Wobec granicy [dB]")), 6.0);
+    // the L/PI window's start values at 100 W on 80 m, and a transistor
+    // stage's 12,5 Ω to 50 Ω at 100 W on 20 m: 50 dB asked, 56 with the margin
+    struct Case {
+        const char* name;
+        DesignStart start;
+        QString band;
+    } const cases[] = {
+        {"80 m, 50 → 200 Ω", StartAt(3.8e6, 50, 200, 100), "80 m"},
+        {"20 m, 12,5 → 50 Ω", StartAt(14.2e6, 12.5, 50, 100), "20 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs dialogs;
+        RecordingHost host;
+        DesignWindow window(u',', dialogs, &host);
+        window.SetStart(c.start);
+        EXPECT_EQ(Named<QComboBox>(window, "Pasmo")->currentText(), c.band);
+        window.show();
+        QSignalSpy finished(&window, &DesignWindow::Finished);
+        QTest::mouseClick(Button(window, "Projektuj"), Qt::LeftButton);
+        EXPECT_TRUE(window.Running());
+        EXPECT_FALSE(Button(window, "Projektuj")->isEnabled());
+        EXPECT_TRUE(Button(window, "Anuluj")->isEnabled());
+        ASSERT_TRUE(finished.wait(120000)) << window.StatusText().toStdString();
+        EXPECT_FALSE(window.Running());
+        EXPECT_TRUE(Button(window, "Projektuj")->isEnabled());
+        EXPECT_FALSE(Button(window, "Anuluj")->isEnabled());
+        const auto* progress = Named<QProgressBar>(window, "Postęp projektu");
+        EXPECT_EQ(progress->value(), progress->maximum());
+        const QTableWidget* ranking = window.RankingTable();
+        ASSERT_GE(ranking->rowCount(), 1) << window.StatusText().toStdString();
+        const QStringList first = Row(ranking, 0);
+        EXPECT_EQ(window.StatusText(), "Gotowe: najlepszy kandydat to " + first[0] + ".");
+        // meets: the SWR within 1,5 and every harmonic 6 dB or more below the limit
+        EXPECT_EQ(first[1], "tak") << first.join(" | ").toStdString();
+        EXPECT_LE(FigureIn(": " + first[2]), 1.5) << first[2].toStdString();
+        EXPECT_TRUE(first[3].endsWith("dB poniżej granicy")) << first[3].toStdString();
+        EXPECT_GE(FigureIn(first[3]), 6.0) << first[3].toStdString();
+        const QTableWidget* harmonics = window.HarmonicsTable();
+        ASSERT_EQ(harmonics->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) {
+            const QString k = QStringLiteral("%1f").arg(r + 2);
+            EXPECT_EQ(Row(harmonics, r)[0], k);
+            EXPECT_EQ(Cell(harmonics, k, "Granica z zapasem [dB]"), "56,0");
+            EXPECT_GE(FigureIn(": " + Cell(harmonics, k, "Wobec granicy [dB]")), 6.0) << k.toStdString();
+        }
+        EXPECT_GT(window.PartsTable()->rowCount(), 2);
+        EXPECT_TRUE(LabelText(window, "Uzysk").contains(" z 10000 zbudowanych (C ±5 %, L ±5 %) spełnia"))
+            << LabelText(window, "Uzysk").toStdString();
+        // handed over as it is ranked
+        QTest::mouseClick(Button(window, "Pokaż w „Charakterystyka sieci”"), Qt::LeftButton);
+        ASSERT_EQ(host.shown.size(), 1U);
+        EXPECT_EQ(QString::fromStdString(host.shown[0].designed.name), first[0]);
+        EXPECT_EQ(host.shown[0].start.networkCase.Ri, c.start.networkCase.Ri);
+        EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join("; ").toStdString();
     }
-    EXPECT_GT(window.PartsTable()->rowCount(), 2);
-    EXPECT_TRUE(LabelText(window, "Uzysk").contains(" z 10000 zbudowanych (C ±5 %, L ±5 %) spełnia"))
-        << LabelText(window, "Uzysk").toStdString();
-    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join("; ").toStdString();
 }
 
 TEST(DesignWindowRun, DISABLED_CancelStopsTheRunAndSaysSo)
@@ -706,6 +727,21 @@ TEST(DesignWindowHandOver, ADesignWithNoStartGoesBesideAnExactPiForItsTask)
     const NetworkCase& c = host.shown[0].start.networkCase;
     EXPECT_EQ(c.kind, NetworkCase::Kind::Pi);
     EXPECT_DOUBLE_EQ(c.f, std::sqrt(3.5e6 * 3.8e6));  // the band's centre, 3,647 MHz
+    EXPECT_EQ(c.Ri, 50);
+    EXPECT_EQ(c.Ro, 200);
+    EXPECT_EQ(Check(c), CaseFault::None);
+}
+
+TEST(DesignWindowHandOver, ATaskChangedFromItsStartGoesBesideAnExactPiForItself)
+{
+    RecordingDialogs dialogs;
+    RecordingHost host;
+    DesignWindow window(u',', dialogs, &host);
+    window.SetStart(StartAt(3.8e6, 50, 50, 100));  // the design below joins 50 to 200 Ω
+    window.ShowDesign(HandDesign(), QString());
+    QTest::mouseClick(Button(window, "Pokaż w „Charakterystyka sieci”"), Qt::LeftButton);
+    ASSERT_EQ(host.shown.size(), 1U);
+    const NetworkCase& c = host.shown[0].start.networkCase;
     EXPECT_EQ(c.Ri, 50);
     EXPECT_EQ(c.Ro, 200);
     EXPECT_EQ(Check(c), CaseFault::None);
