@@ -3079,6 +3079,18 @@ TEST_P(DesignWalk, EveryStepKeepsTheWindowSound)
                 action = "choose " + std::to_string(index) + " in \"" + box->accessibleName().toStdString() + "\"";
                 box->setCurrentIndex(index);
             } else if (what < 62) {
+                // mostly with what the fields refuse taken back, as a user mends them
+                if (walk.Chance(80)) {
+                    for (QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>()) {
+                        box->interpretText();
+                    }
+                    for (QLineEdit* level : window->findChildren<QLineEdit*>()) {
+                        if (qobject_cast<QAbstractSpinBox*>(level->parentWidget()) == nullptr &&
+                            (walk.Chance(70) || !level->hasAcceptableInput())) {
+                            level->clear();
+                        }
+                    }
+                }
                 // few builds, so that the walk stays quick
                 for (QSpinBox* builds : window->findChildren<QSpinBox*>()) {
                     builds->setValue(1 + static_cast<int>(walk.Pick(40)));
