@@ -435,6 +435,28 @@ TEST(DesignWindowResults, RankingHarmonicsPartsAndYieldAsTheFiguresSay)
     EXPECT_FALSE(Button(window, "Zapisz projekt…")->isEnabled());
 }
 
+TEST(DesignWindowResults, InEnglishWithThePoint)
+{
+    const InterfaceLanguage english(Language::English);
+    RecordingDialogs dialogs;
+    DesignWindow window(u'.', dialogs, nullptr);
+    window.SetStart(StartAt(3.8e6, 50, 200, 100));
+    EXPECT_EQ(window.windowTitle(), "Output network design");
+    EXPECT_EQ(Named<QDoubleSpinBox>(window, "Band bottom edge [MHz]")->text(), "3.5000");
+    EXPECT_EQ(LabelText(window, "Harmonic limit"),
+              "Harmonic limit: ITU RR App. 3, amateur < 30 MHz, 43 + 10·log P dB or 50 dB, whichever is less strict: "
+              "50.0 dB below the carrier at 100 W PEP; with the margin 56.0 dB.");
+    window.ShowDesign(HandDesign(), QString());
+    EXPECT_EQ(Headers(window.RankingTable()),
+              (QStringList{"Network", "Meets", "Worst in-band SWR", "Worst harmonic against the limit", "Efficiency",
+                           "Parts", "Most stressed part", "Yield", "Notes"}));
+    EXPECT_EQ(Row(window.RankingTable(), 0), (QStringList{"PI + Cauer 7", "yes", "1.32", "3f: 18.0 dB below the limit",
+                                                          "96.2 %", "12", "C1: 63 % of its voltage rating", "98.7 %",
+                                                          ""}));
+    EXPECT_EQ(Row(window.PartsTable(), 0).mid(0, 4),
+              (QStringList{"C1", "1234.5 pF", "1000 pF ‖ 220 pF = 1220 pF (−1.2 %)", "141 V"}));
+}
+
 TEST(DesignWindowResults, AmplifierLevelsShowBesideTheNetworkAlone)
 {
     RecordingDialogs dialogs;
