@@ -228,7 +228,9 @@ Complex Impedance(const Element& element, double f)
     return {};
 }
 
-Response Analyse(const Ladder& ladder, double f)
+namespace {
+
+void CheckTerminations(const Ladder& ladder, double f)
 {
     if (!Positive(ladder.source) || !Positive(ladder.load)) {
         throw std::invalid_argument("source and load resistances must be finite and above 0");
@@ -236,27 +238,59 @@ Response Analyse(const Ladder& ladder, double f)
     if (!Positive(f)) {
         throw std::invalid_argument("the frequency must be finite and above 0");
     }
+}
+
+// From the load back to the input with 1 V on the load: a shunt branch
+// adds its current, a series element its voltage drop. `states` (when
+// given) takes each element's impedance, voltage and current, unscaled.
+// Returns the transmission, and V and I at the input in `V`, `I`.
+Transmission Walk(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+{
+    V = 1;
+    I = 1 / ladder.load;
+    for (std::size_t k = ladder.elements.size(); k-- > 0;) {
+        const Complex Z = Impedance(ladder.elements[k], f);
+        if (ladder.elements[k].placement == Placement::Shunt) {
+            const Complex branch = V / Z;
+            if (states) states[k] = {Z, V, branch};
+            I += branch;
+        } else {
+            const Complex drop = I * Z;
+            if (states) states[k] = {Z, drop, I};
+            V += drop;
+        }
+    }
+    Transmission t;
+    t.f = f;
+    t.Zin = V / I;
+    t.swr = Swr(t.Zin, ladder.source);
+    // the load takes 1/load with 1 V on it; the source of EMF V + I·source
+    // has |emf|²/(4·source) available
+    const Complex emf = V + I * ladder.source;
+    const double loadPower = 1 / ladder.load;
+    const double available = std::norm(emf) / (4 * ladder.source);
+    t.gainDb = 10 * std::log10(loadPower / available);
+    t.efficiency = loadPower / (V * std::conj(I)).real();
+    return t;
+}
+
+}  // namespace
+
+Transmission Transmit(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
+    Complex V, I;
+    return Walk(ladder, f, nullptr, V, I);
+}
+
+Response Analyse(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
     Response r;
     r.f = f;
     r.elements.resize(ladder.elements.size());
-
-    // From the load back to the input with 1 V on the load: a shunt branch
-    // adds its current, a series element its voltage drop.
-    Complex V = 1;
-    Complex I = 1 / ladder.load;
-    for (std::size_t k = ladder.elements.size(); k-- > 0;) {
-        ElementState& s = r.elements[k];
-        s.Z = Impedance(ladder.elements[k], f);
-        if (ladder.elements[k].placement == Placement::Shunt) {
-            s.V = V;
-            s.I = V / s.Z;
-            I += s.I;
-        } else {
-            s.V = I * s.Z;
-            s.I = I;
-            V += s.V;
-        }
-    }
+    Complex V, I;
+    const Transmission t = Walk(ladder, f, r.elements.data(), V, I);
     // then scaled to a source of 1 V EMF
     const Complex emf = V + I * ladder.source;
     const Complex scale = 1.0 / emf;
@@ -267,11 +301,9 @@ Response Analyse(const Ladder& ladder, double f)
     r.Vin = V * scale;
     r.Iin = I * scale;
     r.Vload = scale;
-    r.Zin = V / I;
-    r.swr = Swr(r.Zin, ladder.source);
-    const double loadPower = std::norm(r.Vload) / ladder.load;
-    const double available = 1 / (4 * ladder.source);
-    r.gainDb = 10 * std::log10(loadPower / available);
+    r.Zin = t.Zin;
+    r.swr = t.swr;
+    r.gainDb = t.gainDb;
     return r;
 }
 
