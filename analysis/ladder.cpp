@@ -198,10 +198,20 @@ double NearestMeeting(double f, double limit, const std::function<double(double)
 
 }  // namespace
 
-Complex Impedance(const Element& element, double f)
+namespace {
+
+// a / b without the library's care for infinities and NaNs, which the
+// checked values here never are (b is never 0 but at a lossless resonance,
+// handled where it can occur)
+Complex Divide(Complex a, Complex b)
 {
-    CheckElement(element);
-    const double w = kTwoPi * f;
+    const double d = std::norm(b);
+    return {(a.real() * b.real() + a.imag() * b.imag()) / d, (a.imag() * b.real() - a.real() * b.imag()) / d};
+}
+
+// The impedance of a checked element at ω.
+Complex ImpedanceAt(const Element& element, double w)
+{
     switch (element.part) {
     case Part::Resistor:
         return {element.value, 0};
@@ -218,7 +228,7 @@ Complex Impedance(const Element& element, double f)
         }
         // in the line the two in parallel: lossless at its resonance, open
         const Complex sum = coil + capacitor;
-        return sum == Complex(0, 0) ? Complex(std::numeric_limits<double>::infinity(), 0) : coil * capacitor / sum;
+        return sum == Complex(0, 0) ? Complex(std::numeric_limits<double>::infinity(), 0) : Divide(coil * capacitor, sum);
     }
     case Part::Capacitor: {
         const double X = 1 / (w * element.value);
@@ -226,6 +236,14 @@ Complex Impedance(const Element& element, double f)
     }
     }
     return {};
+}
+
+}  // namespace
+
+Complex Impedance(const Element& element, double f)
+{
+    CheckElement(element);
+    return ImpedanceAt(element, kTwoPi * f);
 }
 
 namespace {
@@ -244,14 +262,18 @@ void CheckTerminations(const Ladder& ladder, double f)
 // adds its current, a series element its voltage drop. `states` (when
 // given) takes each element's impedance, voltage and current, unscaled.
 // Returns the transmission, and V and I at the input in `V`, `I`.
-Transmission Walk(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+void Chain(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
 {
     V = 1;
     I = 1 / ladder.load;
+    const double w = kTwoPi * f;
     for (std::size_t k = ladder.elements.size(); k-- > 0;) {
-        const Complex Z = Impedance(ladder.elements[k], f);
+        CheckElement(ladder.elements[k]);
+        const Complex Z = ImpedanceAt(ladder.elements[k], w);
         if (ladder.elements[k].placement == Placement::Shunt) {
-            const Complex branch = V / Z;
+            // the admittance apart from the chain of V and I, so that the
+            // divisions of the elements overlap
+            const Complex branch = V * Divide(1, Z);
             if (states) states[k] = {Z, V, branch};
             I += branch;
         } else {
@@ -260,21 +282,38 @@ Transmission Walk(const Ladder& ladder, double f, ElementState* states, Complex&
             V += drop;
         }
     }
+}
+
+// The load takes 1/load with 1 V on it; the source of EMF V + I·source has
+// |emf|²/(4·source) available.
+double GainOf(const Ladder& ladder, Complex V, Complex I)
+{
+    const Complex emf = V + I * ladder.source;
+    return 4 * ladder.source / (ladder.load * std::norm(emf));
+}
+
+Transmission Walk(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+{
+    Chain(ladder, f, states, V, I);
     Transmission t;
     t.f = f;
-    t.Zin = V / I;
+    t.Zin = std::isfinite(std::norm(V)) ? Divide(V, I) : V / I;
     t.swr = Swr(t.Zin, ladder.source);
-    // the load takes 1/load with 1 V on it; the source of EMF V + I·source
-    // has |emf|²/(4·source) available
-    const Complex emf = V + I * ladder.source;
-    const double loadPower = 1 / ladder.load;
-    const double available = std::norm(emf) / (4 * ladder.source);
-    t.gainDb = 10 * std::log10(loadPower / available);
-    t.efficiency = loadPower / (V * std::conj(I)).real();
+    t.gain = GainOf(ladder, V, I);
+    t.gainDb = 10 * std::log10(t.gain);
+    t.efficiency = 1 / (ladder.load * (V * std::conj(I)).real());
     return t;
 }
 
 }  // namespace
+
+double PowerGain(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
+    Complex V, I;
+    Chain(ladder, f, nullptr, V, I);
+    return GainOf(ladder, V, I);
+}
 
 Transmission Transmit(const Ladder& ladder, double f)
 {
@@ -323,7 +362,7 @@ Response AtLoadPower(const Response& response, double loadResistance, double wat
 
 double Swr(Complex Z, double reference)
 {
-    const double gamma = std::abs((Z - reference) / (Z + reference));
+    const double gamma = std::sqrt(std::norm(Z - reference) / std::norm(Z + reference));
     return gamma < 1 ? (1 + gamma) / (1 - gamma) : std::numeric_limits<double>::infinity();
 }
 

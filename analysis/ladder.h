@@ -92,10 +92,13 @@ struct Transmission {
     double f = 0;
     Complex Zin;
     double swr = 1;
-    double gainDb = 0;
+    double gain = 1;    // transducer gain, a ratio
+    double gainDb = 0;  // the same in dB
     double efficiency = 1;
 };
 Transmission Transmit(const Ladder& ladder, double f);
+// The transducer gain alone, a ratio (10·log10 of it is Analyse()'s gainDb).
+double PowerGain(const Ladder& ladder, double f);
 
 // The same response scaled so that the load takes `watts`.
 Response AtLoadPower(const Response& response, double loadResistance, double watts);

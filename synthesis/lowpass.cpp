@@ -52,11 +52,13 @@ std::pair<double, double> Least(F&& f, double a, double b, int steps)
 }
 
 // Frequencies across the band at which the SWR is looked at before the
-// worst is refined between its neighbours, and the golden-section steps of
-// each refinement: 0,618^12 leaves a bracket of 0,3 % of the span, where a
-// smooth least or worst lies within far less than 0,01 dB.
-constexpr int kBandPoints = 9;
-constexpr int kRefineSteps = 12;
+// worst is refined between its neighbours (the edges, the centre and the
+// quarters: the band lies in the passband, where a Chebyshev ripple has a
+// period or two across it), and the golden-section steps of each
+// refinement: 0,618^9 leaves a bracket of 1,3 % of the span, where a smooth
+// least or worst lies within far less than 0,01 dB of the one found.
+constexpr int kBandPoints = 5;
+constexpr int kRefineSteps = 9;
 
 double ChebyshevRippleSwr(double rippleDb)
 {
@@ -208,14 +210,14 @@ BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
     BandFigures figures;
     const bool one = !(high > low);
     const int n = one ? 1 : kBandPoints;
-    double x[kBandPoints], gain[kBandPoints];
+    double x[kBandPoints], gain[kBandPoints];  // gains as ratios
     int worst = 0;
     double worstSwr = 0;
     figures.leastEfficiency = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
         x[i] = i == n - 1 ? (one ? low : high) : low + (high - low) * i / (n - 1);
         const Transmission t = Transmit(ladder, x[i]);
-        gain[i] = t.gainDb;
+        gain[i] = t.gain;
         figures.leastEfficiency = std::min(figures.leastEfficiency, t.efficiency);
         if (i == 0 || t.swr > worstSwr) worst = i, worstSwr = t.swr;
     }
@@ -237,11 +239,12 @@ BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
 
     figures.marginDb = std::numeric_limits<double>::infinity();
     for (int k = kFirstHarmonic; k <= kLastHarmonic; ++k) {
-        const auto attenuation = [&](double y) { return Transmit(ladder, y).gainDb - Transmit(ladder, k * y).gainDb; };
+        // as a ratio of the gains, in dB at the end
+        const auto attenuation = [&](double y) { return PowerGain(ladder, y) / PowerGain(ladder, k * y); };
         double worstF = low;
-        double att = gain[0] - Transmit(ladder, k * low).gainDb;
+        double att = gain[0] / PowerGain(ladder, k * low);
         if (!one) {
-            const double atHigh = gain[n - 1] - Transmit(ladder, k * high).gainDb;
+            const double atHigh = gain[n - 1] / PowerGain(ladder, k * high);
             if (atHigh < att) att = atHigh, worstF = high;
             // the band split at the zeros that fall in k·[low, high]; a piece
             // is searched when a zero lies at or below its top (below every
@@ -262,9 +265,9 @@ BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
         HarmonicOverBand h;
         h.k = k;
         h.worstF = worstF;
-        h.filterDb = att;
+        h.filterDb = 10 * std::log10(att);
         const std::size_t i = static_cast<std::size_t>(k - kFirstHarmonic);
-        h.belowCarrierDb = att - (i < amplifierDbc.size() ? amplifierDbc[i] : 0.0);
+        h.belowCarrierDb = h.filterDb - (i < amplifierDbc.size() ? amplifierDbc[i] : 0.0);
         h.marginDb = h.belowCarrierDb - limitDb;
         figures.marginDb = std::min(figures.marginDb, h.marginDb);
         figures.harmonics.push_back(h);
