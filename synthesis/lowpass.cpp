@@ -51,6 +51,24 @@ std::pair<double, double> Least(F&& f, double a, double b, int steps)
     return f1 < f2 ? std::pair{x1, f1} : std::pair{x2, f2};
 }
 
+// The least of f over [a, b], where f has one least and is fa at a and fb
+// at b: at an end when f rises from it (a step of 0,1 % of the span shows
+// which way f goes), else by golden section. An end on a transmission zero
+// is not looked at so: with losses the notch's top lies a little beside
+// the zero, and f may rise from it for a step before it falls.
+template <typename F>
+std::pair<double, double> LeastOnPiece(F&& f, double a, double b, double fa, double fb, int steps, bool aOnZero = false,
+                                       bool bOnZero = false)
+{
+    const double h = 1e-3 * (b - a);
+    if (!aOnZero && !(f(a + h) < fa)) return {a, fa};
+    if (!bOnZero && !(f(b - h) < fb)) return {b, fb};
+    auto least = Least(f, a, b, steps);
+    if (fa < least.second) least = {a, fa};
+    if (fb < least.second) least = {b, fb};
+    return least;
+}
+
 // Frequencies across the band at which the SWR is looked at before the
 // worst is refined between its neighbours (the edges, the centre and the
 // quarters: the band lies in the passband, where a Chebyshev ripple has a
@@ -224,9 +242,18 @@ BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
     figures.worstSwr = worstSwr;
     figures.worstSwrF = x[worst];
     if (!one) {
-        const int a = std::max(worst - 1, 0), b = std::min(worst + 1, n - 1);
-        const auto [f, negSwr] = Least([&](double y) { return -Transmit(ladder, y).swr; }, x[a], x[b], kRefineSteps);
-        if (-negSwr > figures.worstSwr) figures.worstSwr = -negSwr, figures.worstSwrF = f;
+        // the worst between the worst sample's neighbours, by the same search
+        // for a least (of −SWR); at the band's edge on one side only
+        const auto negSwr = [&](double y) { return -Transmit(ladder, y).swr; };
+        std::pair<double, double> refined{x[worst], -worstSwr};
+        if (worst == 0) {
+            refined = LeastOnPiece(negSwr, x[0], x[1], -worstSwr, negSwr(x[1]), kRefineSteps);
+        } else if (worst == n - 1) {
+            refined = LeastOnPiece(negSwr, x[n - 2], x[n - 1], negSwr(x[n - 2]), -worstSwr, kRefineSteps);
+        } else {
+            refined = Least(negSwr, x[worst - 1], x[worst + 1], kRefineSteps);
+        }
+        if (-refined.second > figures.worstSwr) figures.worstSwr = -refined.second, figures.worstSwrF = refined.first;
     }
 
     // the transmission zeros: a series L‖C blocks, a shunt L+C shorts, at its resonance
@@ -250,16 +277,26 @@ BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
             // is searched when a zero lies at or below its top (below every
             // zero the loss only rises towards the first)
             double from = low;
+            double atFrom = gain[0] / PowerGain(ladder, k * low);
             for (int z = 0; z <= zeroCount; ++z) {
                 const double edge = z < zeroCount ? zeros[z] / k : high;
                 if (z < zeroCount && edge <= from) continue;
                 const double to = std::min(edge, high);
+                const double atTo = to >= high ? atHigh : attenuation(to);
                 if (zeroCount > 0 && zeros[0] <= k * to) {
-                    const auto [f, least] = Least(attenuation, from, to, kRefineSteps);
+                    const auto onZero = [&](double y) {
+                        for (int j = 0; j < zeroCount; ++j) {
+                            if (std::abs(zeros[j] - k * y) <= 0.01 * k * (to - from)) return true;
+                        }
+                        return false;
+                    };
+                    const auto [f, least] = LeastOnPiece(attenuation, from, to, atFrom, atTo, kRefineSteps,
+                                                         onZero(from), onZero(to));
                     if (least < att) att = least, worstF = f;
                 }
                 if (to >= high) break;
                 from = to;
+                atFrom = atTo;
             }
         }
         HarmonicOverBand h;
