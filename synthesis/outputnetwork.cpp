@@ -304,7 +304,8 @@ std::optional<Ladder> Match(MatchKind kind, const OutputTask& task, double Q)
     return std::nullopt;
 }
 
-LowPassTask FilterTask(const OutputTask& task, double swr)
+// The filter between Ro and Ro for the task's band, limit, margin and SWR.
+LowPassTask FilterTask(const OutputTask& task)
 {
     LowPassTask filter;
     filter.bandLow = task.bandLow;
@@ -313,20 +314,11 @@ LowPassTask FilterTask(const OutputTask& task, double swr)
     filter.source = filter.load = task.Ro;
     filter.limitDb = TaskLimitDb(task);
     filter.marginDb = task.marginDb;
-    filter.swr = swr;
+    filter.swr = task.swr;
     filter.coilQ = task.coilQ;
     filter.capacitorQ = task.capacitorQ;
     filter.amplifierDbc = task.amplifierDbc;
     return filter;
-}
-
-// The SWR a filter behind a match may add: the match's worst reflection over
-// the band taken from the task's (reflections add at worst).
-double FilterSwr(const Ladder& match, const OutputTask& task)
-{
-    const double matchSwr = match.elements.empty() ? 1 : AnalyseOverBand(match, task).worstSwr;
-    const double gamma = (task.swr - 1) / (task.swr + 1) - (matchSwr - 1) / (matchSwr + 1);
-    return gamma > 0 ? (1 + gamma) / (1 - gamma) : 0;
 }
 
 Candidate MatchAndFilterCandidate(const OutputTask& task, MatchKind match, LowPassKind filter)
@@ -341,51 +333,39 @@ Candidate MatchAndFilterCandidate(const OutputTask& task, MatchKind match, LowPa
     const bool byQ = match == MatchKind::Pi || match == MatchKind::PiL;
     const double r = std::max(task.Ri, task.Ro) / std::min(task.Ri, task.Ro);
     const double leastQ = match == MatchKind::Pi ? LeastPiQ(r) : LeastPiLQ(task.Ri, PiLIntermediate(task.Ri, task.Ro));
-    // the filter for the task's SWR, and where the whole then misses it, for
-    // what the match leaves (at the least Q of a PI or PI-L match)
-    const auto plainMatch = Match(match, task, leastQ);
-    std::vector<double> swrs{task.swr};
-    if (plainMatch && !plainMatch->elements.empty()) {
-        const double tighter = FilterSwr(*plainMatch, task);
-        if (tighter > 1) swrs.push_back(tighter);
-    }
     const int first = filter == LowPassKind::Cauer ? 3 : 1;
     bool anyFilter = false;
-    LowPassShortfall filterShortfall = LowPassShortfall::None;
     std::string filterDetail;
     for (int order = first; order <= kMaxLowPassOrder; order += 2) {
-        for (double swr : swrs) {
-            const LowPassDesign lp = DesignLowPassOrder(FilterTask(task, swr), filter, task.rippleDb, order);
-            if (lp.ladder.elements.empty()) {
-                if (filterShortfall == LowPassShortfall::None || swr == task.swr) {
-                    filterShortfall = lp.shortfall;
-                    filterDetail = lp.detail;
-                }
-                continue;
+        const LowPassDesign lp = DesignLowPassOrder(FilterTask(task), filter, task.rippleDb, order);
+        if (lp.ladder.elements.empty()) {
+            c.filterShortfall = lp.shortfall;
+            filterDetail = lp.detail;
+            if (lp.shortfall != LowPassShortfall::ZeroPlacement) break;  // no order can
+            continue;
+        }
+        anyFilter = true;
+        const auto whole = [&](double Q) -> std::optional<Ladder> {
+            const auto m = Match(match, task, Q);
+            if (!m) return std::nullopt;
+            return JoinLadders(*m, lp.ladder);
+        };
+        c.order = order;
+        if (byQ) {
+            const QSearch search = LeastQ(whole, leastQ, task);
+            c.designed = search.ladder;
+            c.designedFigures = search.figures;
+            c.loadedQ = search.harmonicsMet ? search.Q : 0;
+            if (search.found) {
+                c.found = true;
+                return c;
             }
-            anyFilter = true;
-            const auto whole = [&](double Q) -> std::optional<Ladder> {
-                const auto m = Match(match, task, Q);
-                if (!m) return std::nullopt;
-                return JoinLadders(*m, lp.ladder);
-            };
-            c.order = order;
-            if (byQ) {
-                const QSearch search = LeastQ(whole, leastQ, task);
-                c.designed = search.ladder;
-                c.designedFigures = search.figures;
-                c.loadedQ = search.harmonicsMet ? search.Q : 0;
-                if (search.found) {
-                    c.found = true;
-                    return c;
-                }
-            } else if (const auto ladder = whole(0)) {
-                c.designed = *ladder;
-                c.designedFigures = AnalyseOverBand(c.designed, task);
-                if (c.designedFigures.meets) {
-                    c.found = true;
-                    return c;
-                }
+        } else if (const auto ladder = whole(0)) {
+            c.designed = *ladder;
+            c.designedFigures = AnalyseOverBand(c.designed, task);
+            if (c.designedFigures.meets) {
+                c.found = true;
+                return c;
             }
         }
     }

@@ -113,7 +113,7 @@ enum class CandidateShortfall {
     // L needs two resistances, has no network at all then
     RatioTooSmall,
     NoQ,            // PI, PI-L: no loaded Q holds the SWR over the band and meets the limit (the figures as above; loadedQ 0 when no Q up to kMaxLoadedQ meets the limit)
-    LowPass,        // the filter: see lowPass.shortfall
+    LowPass,        // the filter: see filterShortfall
     Order,          // no order up to kMaxLowPassOrder meets the limit with the margin
     Cancelled,
 };
@@ -132,6 +132,7 @@ struct Candidate {
     double neededDb = 0;    // the limit plus the margin
     double reachedDb = 0;   // the least attenuation reached (shortfall NoQ, Order)
     int shortHarmonic = 0;
+    LowPassShortfall filterShortfall = LowPassShortfall::None;  // shortfall LowPass: the filter's (HarmonicInBand, Ripple, ZeroPlacement)
 
     Ladder designed;        // computed values, the parts' Q (task's)
     OverBand designedFigures;

@@ -367,6 +367,9 @@ TEST(DesignOutputNetwork, TasksWithoutASolutionSayWhy)
                 EXPECT_EQ(c.found, row.filters == CandidateShortfall::None) << c.detail;
                 if (row.filters != CandidateShortfall::None) {
                     EXPECT_EQ(c.shortfall, row.filters) << c.detail;
+                    if (row.filters == CandidateShortfall::LowPass) {
+                        EXPECT_EQ(c.filterShortfall, LowPassShortfall::HarmonicInBand);
+                    }
                 } else {
                     EXPECT_EQ(c.match, MatchKind::None);
                 }
