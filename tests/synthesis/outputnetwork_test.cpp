@@ -294,6 +294,31 @@ TEST(DesignOutputNetwork, ThePiAtItsLeastQMeetsTheLimitWhereTheAmplifierHelps)
     EXPECT_LT(pi->designedFigures.efficiency, 1);
 }
 
+TEST(DesignOutputNetwork, OneFrequencyOfTheUsersOwn)
+{
+    // 3,65 MHz alone, an amplifier 20 dB down at every harmonic, lossless
+    // parts: the PI matches there exactly at any Q, so the least Q that
+    // meets the limit is found and its SWR is 1; the filters pass it
+    OutputTask t = EightyMetres();
+    t.bandName.clear();
+    t.bandLow = t.bandHigh = 3.65e6;
+    t.amplifierDbc = {-20, -20, -20, -20};
+    t.coilQ = t.capacitorQ = kLossless;
+    t.builds = 200;
+    const OutputDesign d = DesignOutputNetwork(t);
+    const auto pi = std::find_if(d.candidates.begin(), d.candidates.end(),
+                                 [](const Candidate& c) { return c.kind == CandidateKind::Pi; });
+    ASSERT_NE(pi, d.candidates.end());
+    ASSERT_TRUE(pi->found) << pi->detail;
+    EXPECT_NEAR(pi->designedFigures.worstSwr, 1, 1e-6);
+    EXPECT_NEAR(pi->designedFigures.marginDb, 6, 0.05);
+    EXPECT_NEAR(pi->designedFigures.harmonics[0].worstF, 3.65e6, 1e-3);
+    EXPECT_NEAR(pi->designedFigures.efficiency, 1, 1e-9);
+    const int found = int(std::count_if(d.candidates.begin(), d.candidates.end(),
+                                        [](const Candidate& c) { return c.found; }));
+    EXPECT_GE(found, 4);
+}
+
 TEST(DesignOutputNetwork, TheCauerZeroSitsOnTwiceTheBottomEdge)
 {
     // every Cauer candidate's lowest zero lies on 2 × 3,5 MHz; the classic
