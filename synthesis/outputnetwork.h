@@ -94,7 +94,8 @@ std::optional<Ladder> PiLNetwork(double Ri, double Ro, double Q, double f, doubl
 // The intermediate resistance the PI-L candidates use: the geometric mean
 // √(Ri·Ro), as G3RZP suggests for the tube amplifier's PI-L (the amps
 // mailing list, "Pi-L networks", 13 November 1998), which leaves the L a Q
-// of √(√(Ri/Ro) − 1) (about 5 from 1800 Ω to 50 Ω).
+// of √(√(Ri/Ro) − 1): from 1800 Ω to 50 Ω through 300 Ω, √5 = 2,24 (the
+// post's "Q of 5" is its square).
 double PiLIntermediate(double Ri, double Ro);
 
 // The match followed by the filter as one ladder from the match's source to

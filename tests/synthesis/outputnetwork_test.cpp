@@ -166,6 +166,12 @@ TEST(PiLNetwork, TubeAmplifierWorkedByHand)
     EXPECT_EQ(pil->load, 50);
     // it matches at f
     EXPECT_NEAR(Analyse(*pil, 3.75e6).swr, 1, 1e-9);
+    // G3RZP's 1800 Ω plate load (amps mailing list, 13 November 1998):
+    // 300 Ω in the middle, the L's coil Q·50 Ω = √5·50 = 111,80 Ω at f
+    EXPECT_NEAR(PiLIntermediate(1800, 50), 300, 1e-9);
+    const auto rz = PiLNetwork(1800, 50, 12, 3.75e6, 300, {});
+    ASSERT_TRUE(rz);
+    EXPECT_NEAR(kTwoPi * 3.75e6 * rz->elements[3].value, 111.80, 0.01);
     // no L between equal resistances, no PI below the ratio's Q
     EXPECT_FALSE(PiLNetwork(50, 50, 5, 3.75e6, 50, {}));
     EXPECT_FALSE(PiLNetwork(2500, 50, 2, 3.75e6, PiLIntermediate(2500, 50), {}));
