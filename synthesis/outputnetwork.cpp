@@ -7,15 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <mutex>
-#include <numbers>
 #include <stdexcept>
 
 namespace vortan {
 
 namespace {
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 bool Positive(double x)
 {
