@@ -5,6 +5,8 @@
 // cancel and progress.
 #include "synthesis/outputnetwork.h"
 
+#include "synthesis/bands.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +270,32 @@ TEST(DesignOutputNetwork, TheDefaultTasksGiveANetworkThatMeetsWithTheMargin)
             EXPECT_EQ(c.yield.builds, 10000);
             EXPECT_EQ(c.lowYield, c.yield.Share() < kLeastYield);
             EXPECT_EQ(c.neededDb, 56);
+        }
+    }
+}
+
+TEST(DesignOutputNetwork, EveryAmateurBandFromATransistorATubeAndFiftyOhms)
+{
+    // 160 m to 6 m (above 30 MHz the general row: 63 dB at 100 W), from
+    // 12,5 Ω, 50 Ω and a 2500 Ω plate load to 50 Ω: a network that meets,
+    // and its figures as a dense sweep of the full analysis sees them
+    for (const AmateurBand& band : BuiltInBands()) {
+        for (double Ri : {12.5, 50.0, 2500.0}) {
+            SCOPED_TRACE(band.name + " from " + std::to_string(Ri));
+            OutputTask t;
+            t.bandName = band.name;
+            t.bandLow = band.low_Hz;
+            t.bandHigh = band.high_Hz;
+            t.Ri = Ri;
+            t.Ro = 50;
+            t.builds = 50;
+            const OutputDesign d = DesignOutputNetwork(t);
+            EXPECT_EQ(d.limitDb, band.low_Hz >= 30e6 ? 63 : 50);
+            ASSERT_TRUE(d.candidates.front().found) << d.detail;
+            const Candidate& c = d.candidates.front();
+            EXPECT_TRUE(c.roundedFigures.meets);
+            EXPECT_GE(DenseLeast(c.rounded.ladder, t.bandLow, t.bandHigh, 2), d.limitDb + t.marginDb - 0.02);
+            EXPECT_LE(DenseWorstSwr(c.rounded.ladder, t.bandLow, t.bandHigh), t.swr + 1e-3);
         }
     }
 }
