@@ -17,6 +17,8 @@ bool Positive(double x)
     return std::isfinite(x) && x > 0;
 }
 
+}  // namespace
+
 PartAtPower PartFigures(const Element& element, PartRole role, const ElementState& s)
 {
     PartAtPower p;
@@ -40,8 +42,6 @@ PartAtPower PartFigures(const Element& element, PartRole role, const ElementStat
     }
     return p;
 }
-
-}  // namespace
 
 HarmonicLimit LimitAt(double pepWatts, double f)
 {
