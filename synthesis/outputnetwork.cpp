@@ -424,6 +424,8 @@ bool Better(const Candidate& a, const Candidate& b)
     const bool aSound = a.roundedFigures.meets && !a.lowYield;
     const bool bSound = b.roundedFigures.meets && !b.lowYield;
     if (aSound != bSound) return aSound;
+    // then those that meet as rounded, their yield short
+    if (a.roundedFigures.meets != b.roundedFigures.meets) return a.roundedFigures.meets;
     if (a.partCount != b.partCount) return a.partCount < b.partCount;
     if (a.roundedFigures.efficiency != b.roundedFigures.efficiency) {
         return a.roundedFigures.efficiency > b.roundedFigures.efficiency;

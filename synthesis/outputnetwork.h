@@ -160,9 +160,10 @@ struct OutputDesign {
     // The found ones ranked, best first, then those not found (with why) in
     // the order they were tried (PI, PI-L, then each match with Butterworth,
     // Chebyshev, Cauer). Among the found: first those whose rounded network
-    // meets the task with a yield of kLeastYield at least, then by fewer
-    // parts, then by the higher least efficiency (rounded), then by the
-    // larger least margin (rounded).
+    // meets the task with a yield of kLeastYield at least, then those whose
+    // rounded network meets with a lower yield, then the rest; within each,
+    // by fewer parts, then by the higher least efficiency (rounded), then by
+    // the larger least margin (rounded).
     std::vector<Candidate> candidates;
     bool cancelled = false;
     // none found: why, in English, for logs and tests

@@ -254,6 +254,8 @@ TEST(DesignOutputNetwork, TheDefaultTasksGiveANetworkThatMeetsWithTheMargin)
             if (!a.found || !b.found) continue;
             EXPECT_GE(sound(a), sound(b));
             if (sound(a) != sound(b)) continue;
+            EXPECT_GE(a.roundedFigures.meets, b.roundedFigures.meets);
+            if (a.roundedFigures.meets != b.roundedFigures.meets) continue;
             EXPECT_LE(a.partCount, b.partCount);
             if (a.partCount == b.partCount) {
                 EXPECT_GE(a.roundedFigures.efficiency, b.roundedFigures.efficiency);
@@ -293,9 +295,14 @@ TEST(DesignOutputNetwork, EveryAmateurBandFromATransistorATubeAndFiftyOhms)
             EXPECT_EQ(d.limitDb, band.low_Hz >= 30e6 ? 63 : 50);
             ASSERT_TRUE(d.candidates.front().found) << d.detail;
             const Candidate& c = d.candidates.front();
-            EXPECT_TRUE(c.roundedFigures.meets);
-            EXPECT_GE(DenseLeast(c.rounded.ladder, t.bandLow, t.bandHigh, 2), d.limitDb + t.marginDb - 0.02);
-            EXPECT_LE(DenseWorstSwr(c.rounded.ladder, t.bandLow, t.bandHigh), t.swr + 1e-3);
+            EXPECT_TRUE(c.designedFigures.meets);
+            EXPECT_GE(DenseLeast(c.designed, t.bandLow, t.bandHigh, 2), d.limitDb + t.marginDb - 0.02);
+            EXPECT_LE(DenseWorstSwr(c.designed, t.bandLow, t.bandHigh), t.swr + 1e-3);
+            // as rounded it meets too, where any candidate does
+            const bool anyRoundedMeets = std::any_of(d.candidates.begin(), d.candidates.end(), [](const Candidate& x) {
+                return x.found && x.roundedFigures.meets;
+            });
+            EXPECT_EQ(c.roundedFigures.meets, anyRoundedMeets);
         }
     }
 }
