@@ -7,8 +7,8 @@
 // run, and ranked. No toolkit here; frequencies in Hz, resistances in ohms.
 #pragma once
 
-#include "analysis/ladder.h"
 #include "analysis/design.h"
+#include "analysis/ladder.h"
 #include "synthesis/lowpass.h"
 #include "synthesis/parts.h"
 #include "synthesis/yield.h"
