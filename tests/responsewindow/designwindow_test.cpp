@@ -578,7 +578,7 @@ double FigureIn(const QString& text)
     return figure.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble();
 }
 
-TEST(DesignWindowRun, DISABLED_EndsInANetworkThatMeetsTheLimitWithItsMargin)
+TEST(DesignWindowRun, EndsInANetworkThatMeetsTheLimitWithItsMargin)
 {
     // the L/PI window's start values at 100 W on 80 m, and a transistor
     // stage's 12,5 Ω to 50 Ω at 100 W on 20 m: 50 dB asked, 56 with the margin
@@ -638,7 +638,7 @@ TEST(DesignWindowRun, DISABLED_EndsInANetworkThatMeetsTheLimitWithItsMargin)
     }
 }
 
-TEST(DesignWindowRun, DISABLED_CancelStopsTheRunAndSaysSo)
+TEST(DesignWindowRun, CancelStopsTheRunAndSaysSo)
 {
     RecordingDialogs dialogs;
     DesignWindow window(u',', dialogs, nullptr);
@@ -686,7 +686,7 @@ TEST(DesignWindowRun, ClosingTheWindowOrANewStartCancelsAndWaits)
     EXPECT_TRUE(host.shown.empty());
 }
 
-TEST(DesignWindowRun, DISABLED_CoilsFromTheModelAreWoundThroughTheHost)
+TEST(DesignWindowRun, CoilsFromTheModelAreWoundThroughTheHost)
 {
     RecordingDialogs dialogs;
     RecordingHost host;
