@@ -935,6 +935,10 @@ void DesignWindow::FillRanking()
                   << QStringLiteral("—") << QStringLiteral("—") << QStringLiteral("—") << ShortfallText(c);
         }
         SetRow(ranking_, static_cast<int>(i), cells);
+        // a long note is read whole where the pointer rests
+        if (QTableWidgetItem* note = ranking_->item(static_cast<int>(i), static_cast<int>(cells.size()) - 1)) {
+            note->setToolTip(note->text());
+        }
     }
     if (!candidates.empty()) {
         for (QPushButton* button : {resultButtons_[2], resultButtons_[3]}) {
