@@ -323,6 +323,30 @@
         <source>%1 przy f zamiast %2 (%3 %): liczby z nawiniętą</source>
         <translation>%1 at f instead of %2 (%3 %): figures with the wound coil</translation>
     </message>
+    <message>
+        <source>%1 (|| %2)</source>
+        <translation>%1 (|| %2)</translation>
+    </message>
+    <message>
+        <source>%1 (+ %2)</source>
+        <translation>%1 (+ %2)</translation>
+    </message>
+    <message>
+        <source>%1 (z projektu)</source>
+        <translation>%1 (as designed)</translation>
+    </message>
+    <message>
+        <source>nawinąć, jak w projekcie</source>
+        <translation>wind it, as designed</translation>
+    </message>
+    <message>
+        <source>Projekt: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>„%1”: części i ich dobrocie z projektu sieci wyjściowej, kondensatory do kupienia takie, jak są, cewki nawinąć jak w projekcie; rezonator: kondensator równolegle do cewki w linii (||), szeregowo z cewką do masy (+).</source>
+        <translation>“%1”: the parts and their Q from the output network design; buy the capacitors as they are, wind the coils as designed; a resonator: its capacitor in parallel with the coil in the line (||), in series with the coil to ground (+).</translation>
+    </message>
 </context>
 <context>
     <name>vortan::CaseFault</name>
