@@ -430,6 +430,9 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
         origin = SheetTexts::tr("wartości elementów z okna dopasowania LC (schematy 1 i 2)");
         break;
     }
+    if (c.designed && !tank) {
+        origin += SheetTexts::tr("; sieć zaprojektowana w oknie „Projekt sieci wyjściowej”");
+    }
     sheet.sources = SheetTexts::tr("Źródła: %1; napięcia, prądy, WFS i transmisja z analizy obwodu drabinkowego "
                           "(prawa Kirchhoffa, impedancje zespolone); granica harmonicznych: ITU Radio "
                           "Regulations, Dodatek 3; szereg E12: IEC 60063.")

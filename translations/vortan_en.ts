@@ -347,6 +347,10 @@
         <source>„%1”: części i ich dobrocie z projektu sieci wyjściowej, kondensatory do kupienia takie, jak są, cewki nawinąć jak w projekcie; rezonator: kondensator równolegle do cewki w linii (||), szeregowo z cewką do masy (+).</source>
         <translation>“%1”: the parts and their Q from the output network design; buy the capacitors as they are, wind the coils as designed; a resonator: its capacitor in parallel with the coil in the line (||), in series with the coil to ground (+).</translation>
     </message>
+    <message>
+        <source>; sieć zaprojektowana w oknie „Projekt sieci wyjściowej”</source>
+        <translation>; the network designed in the “Output network design” window</translation>
+    </message>
 </context>
 <context>
     <name>vortan::CaseFault</name>

@@ -376,6 +376,37 @@ TEST(BuildSheet, DesignedNetworkBesideTheWindowsOwn)
     EXPECT_FALSE(alone.stacked);
 }
 
+// The same read back from the PDF in English: the design's name, its trap's
+// two rows, and where it comes from; beside it the window's own PI at 2f
+// (C −j25, L j100, worked from the load: 50 ‖ −j25 = 10 − j20, + j100,
+// ‖ −j25: Zin = 2 − j36 ohm, |Γ|² = (48² + 36²)/(52² + 36²) = 0,9, so
+// 10 dB below the carrier, its parts' losses aside).
+TEST(BuildSheet, DesignedNetworkReadBackInEnglish)
+{
+    InterfaceLanguage english(Language::English);
+    ASSERT_TRUE(english.Loaded());
+    ResponseWindow window(u'.', testing::UnwatchedDialogs());
+    window.SetCase(testing::TrapPi());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    SheetLayout layout(window.Sheet(kDate));
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    ASSERT_TRUE(layout.Print(&writer));
+    const std::optional<QString> text = PdfText(path);
+    if (!text) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) cannot be run here: the sheet's text is unread";
+    }
+    for (const char* expected :
+         {"Design: Cauer 5", "L2 3.75 uH wind it, as designed 37.50 144.3 2.72 ≥ 2.72 A RMS",
+          "C2 (|| L2) 666.7 pF 666.7 pF (as designed) 150.00 144.3 0.68 300 V (≥ 289 V)",
+          "Harmonic 2f −10.0 dBc", "−66.1 dBc (meets the limit)",
+          "the network designed in the “Output network design” window"}) {
+        EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected << "\n" << text->toStdString();
+    }
+}
+
 // A designed ladder of many parts goes on in rows below, from terminals
 // named alike, rather than shrink its labels past reading; everything on
 // the page, no label over another, on A4 and Letter.
