@@ -422,6 +422,14 @@ TEST(BuildSheet, LongDesignWrapsOntoRowsWithinThePage)
         if (i % 4 == 2) {
             e.partner = 120e-12;  // a trap beside every other coil
         }
+        if (i == 9) {
+            // and one to ground: a coil and its capacitor in series
+            e.name = "L9";
+            e.part = Part::Inductor;
+            e.value = 1e-6;
+            e.Q = 200;
+            e.partner = 500e-12;
+        }
         ladder.elements.push_back(e);
     }
     c.designed->name = "Cauer 21";
