@@ -594,6 +594,10 @@ TEST_F(ModelAnswers, DesignedCoilsKeepTheirOwnQ)
     EXPECT_EQ(SummaryRow(window.SummaryTable(static_cast<int>(last)), "Model cewki"), "<none>");
     // the note names the model of the window's coil alone
     EXPECT_EQ(Note(), "Q cewek z modelu: L (T-106-2, 15 zw.): Q 150.");
+    // and a design started from here takes the coils' Q from the model too
+    EXPECT_TRUE(window.ShownDesignStart().coilQFromModel);
+    window.UseCoilModel(false);
+    EXPECT_FALSE(window.ShownDesignStart().coilQFromModel);
 }
 
 TEST_F(ModelAnswers, QFieldShowsTheModelsQ)
