@@ -17,6 +17,8 @@ bool Positive(double x)
     return std::isfinite(x) && x > 0;
 }
 
+}  // namespace
+
 PartAtPower PartFigures(const Element& element, PartRole role, const ElementState& s)
 {
     PartAtPower p;
@@ -40,6 +42,8 @@ PartAtPower PartFigures(const Element& element, PartRole role, const ElementStat
     }
     return p;
 }
+
+namespace {
 
 // A resonator's two parts, each with its own voltage and current: in the
 // line the two in parallel share the voltage, shunted the two in series

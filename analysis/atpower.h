@@ -59,6 +59,14 @@ struct PartAtPower {
 // name without its leading L), else the coil's name and "C".
 std::string PartnerName(const Element& coil);
 
+// One part's figures from the state Analyse() gives it, scaled to the power
+// (AtLoadPower()): its voltage, current, reactive power and loss, for a
+// capacitor its least rating and the rating to buy, and for a part to buy
+// its ChooseStandardPart(). FiguresAtPower() takes one for each element; a
+// designed network's parts (synthesis/parts.h) one for a resonator's coil
+// and one for its capacitor, each with its own state.
+PartAtPower PartFigures(const Element& element, PartRole role, const ElementState& state);
+
 struct HarmonicAtPower {
     int k = 2;           // of k·f
     double dBc = 0;      // transmission at k·f relative to f's (below the carrier: negative)

@@ -196,6 +196,11 @@ bool ApplyCoilQ(Variant& variant, double f, double watts, const CoilQModel& mode
 
 StandardPart ChooseStandardPart(double value, Part part)
 {
+    return ChooseStandardPart(value, part, ESeries::E12);
+}
+
+StandardPart ChooseStandardPart(double value, Part part, ESeries series)
+{
     if (part == Part::Resistor) {
         throw std::invalid_argument("no standard series is chosen for a resistor here");
     }
@@ -210,13 +215,18 @@ StandardPart ChooseStandardPart(double value, Part part)
         return s;
     }
     s.inRange = true;
-    const double single = NearestE12(value, quantity) * scale;
+    // the nearer neighbour on a logarithmic scale, as the series are spaced
+    const Neighbours n = NearestStandard(v, series, quantity);
+    double single = n.below ? *n.below : *n.above;
+    if (n.below && n.above && std::log(*n.above / v) < std::log(v / *n.below)) {
+        single = *n.above;
+    }
     s.value = single / scale;
     s.first = s.value;
     s.deviationPercent = DeviationPercent(single, v);
     if (std::abs(s.deviationPercent) > kSingleTolerancePercent) {
         const std::optional<Pair> pair =
-            BestPair(v, quantity, capacitor ? Connection::Parallel : Connection::Series);
+            BestPair(v, quantity, capacitor ? Connection::Parallel : Connection::Series, series);
         if (pair && std::abs(DeviationPercent(pair->value, v)) < std::abs(s.deviationPercent)) {
             s.value = pair->value / scale;
             s.first = pair->first / scale;

@@ -7,6 +7,7 @@
 
 #include "analysis/design.h"
 #include "analysis/network.h"
+#include "values/eseries.h"
 
 #include <functional>
 #include <optional>
@@ -116,6 +117,10 @@ struct StandardPart {
     bool IsPair() const { return second > 0; }
 };
 StandardPart ChooseStandardPart(double value, Part part);
+// The same in `series`: its nearest value within kSingleTolerancePercent,
+// else the pair of its values that comes closer. Throws
+// std::invalid_argument for a resistor.
+StandardPart ChooseStandardPart(double value, Part part, ESeries series);
 
 // The ladder with each part to buy (every element but a generator's own
 // capacitance) replaced by its ChooseStandardPart(); a Designed variant's

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vortan {
@@ -87,21 +89,68 @@ struct RoundedNetwork {
 // parallel that comes closer; every coil wound through `winder` (when given)
 // at the voltage and current the designed ladder puts on it at the PEP, or
 // else kept at its computed L with the task's coil Q. Then the stress of
-// every part in the rounded ladder at f and the PEP. Throws
-// std::invalid_argument for a ladder Analyse() refuses or a task not sound.
+// every part in the rounded ladder at f and the PEP. A wound coil's L and
+// Q go into the ladder where they are figures that can be used (an L
+// finite and above 0, a Q above 0), the computed L and the task's coil Q
+// where not. Capacitors take the task's capacitor Q. Every part keeps its
+// designed value; `standard` is a capacitor's part or pair (a pair's
+// dielectric is the less common of its two parts'), a coil's L as wound
+// (or computed), and `wound` what the winder gave, if anything. Throws
+// std::invalid_argument for a ladder Analyse() refuses or a task not sound
+// (f or the power not finite and above 0, a Q not above 0).
 RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, const CoilWinder& winder = {});
 
 // Every part's stress in `ladder` at f with pepWatts in the load (parts
-// listed as RoundParts does, `standard` and `wound` left empty).
+// listed as RoundParts does, `standard` and `wound` left empty; `designed`
+// and Q are the ladder's own). A part alone has the state Analyse() gives
+// its element, as FiguresAtPower() reports it; of a resonator, the coil and
+// the capacitor in the line both take the element's voltage, each its own
+// current, and shunted both carry its current, each with its own voltage.
+// A capacitor has its least rating, the common rating to buy
+// (CapacitorRating()) and ChooseDielectric() for its value and that least
+// rating. Throws std::invalid_argument for a power not finite and above 0
+// and what Analyse() refuses.
 std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts);
 
 // The dielectric for a capacitor of `farads` that must stand `leastRatingVolts`:
 // never a class-2 ceramic in an output network (its capacitance moves with
-// voltage and heat, and it is lossy).
+// voltage and heat, and it is lossy). That of the first series of
+// BuiltInDielectrics() made in the value and up to the rating; Transmitting
+// beyond them all. Throws std::invalid_argument for a value not finite and
+// above 0 or a rating not finite and at least 0, and DataFileError as
+// BuiltInDielectrics().
 Dielectric ChooseDielectric(double farads, double leastRatingVolts);
 
+// A series of C0G or silver mica capacitors: the values and the ratings it
+// is made in, from a manufacturer's datasheet.
+struct DielectricRange {
+    Dielectric dielectric = Dielectric::C0G;
+    std::string series;        // "Vishay VJ HVArc Guard (surface mount MLCC)"
+    double highestVolts = 0;   // its highest DC rating
+    double lowestFarads = 0;   // the smallest value it is made in
+    double highestFarads = 0;  // the largest
+    std::string source;
+};
+
+// The same among `ranges`, in their order.
+Dielectric ChooseDielectric(double farads, double leastRatingVolts, std::span<const DielectricRange> ranges);
+
+// Reads the table of series (a data file, datafile/datafile.h): the header
+// "dielectric,series,highest_volts,lowest_pf,highest_pf,source", one series
+// a row in the order they are chosen. Throws DataFileError naming the line
+// of a dielectric other than "C0G" or "silver mica", a row with no series or
+// no source, a rating not above 0, or values not 0 < lowest < highest.
+std::vector<DielectricRange> ParseDielectricTable(std::string_view text);
+
+// The text of data/capacitor-dielectrics.csv as compiled in.
+std::string_view DielectricsCsv();
+// Its series, read when first asked for (safely from several threads).
+// Throws DataFileError, each time asked, when the text is not sound.
+const std::vector<DielectricRange>& BuiltInDielectrics();
+
 // The nearest value of the series, or the parallel pair that comes closer,
-// as ChooseStandardPart() does for E12.
+// as ChooseStandardPart() does for E12 (it is ChooseStandardPart() in the
+// series).
 StandardPart ChooseCapacitor(double farads, ESeries series);
 
 }  // namespace vortan

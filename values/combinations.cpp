@@ -33,10 +33,15 @@ double Combined(Quantity quantity, Connection connection, double first, double s
 
 std::optional<Pair> BestPair(double value, Quantity quantity, Connection connection)
 {
+    return BestPair(value, quantity, connection, ESeries::E12);
+}
+
+std::optional<Pair> BestPair(double value, Quantity quantity, Connection connection, ESeries series)
+{
     if (!WithinStandardRange(value, quantity)) {
         return std::nullopt;
     }
-    const std::vector<double>& values = StandardValues(ESeries::E12, quantity);
+    const std::vector<double>& values = StandardValues(series, quantity);
     const bool adds = Adds(quantity, connection);
     std::optional<Pair> best;
     double bestError = std::numeric_limits<double>::infinity();

@@ -26,6 +26,8 @@ struct Pair {
 // part. The smaller part is at least a hundredth of the larger. Empty for a
 // value outside the range (WithinStandardRange).
 std::optional<Pair> BestPair(double value, Quantity quantity, Connection connection);
+// The same among the values of `series`.
+std::optional<Pair> BestPair(double value, Quantity quantity, Connection connection, ESeries series);
 
 // A trimmer capacitor's range in pF.
 struct Trimmer {

@@ -2,6 +2,7 @@
 #include "cores/builtin.h"
 #include "datafile/datafile.h"
 #include "synthesis/bands.h"
+#include "synthesis/parts.h"
 #include "values/trimmers.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,7 @@ TEST(DataFile, CompiledInAsWritten)
         {VORTAN_TRIMMERS_CSV, TrimmersCsv()},
         {VORTAN_COIL_MATERIALS_CSV, CoilMaterialsCsv()},
         {VORTAN_BANDS_CSV, BandsCsv()},
+        {VORTAN_DIELECTRICS_CSV, DielectricsCsv()},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.path);
@@ -226,6 +228,7 @@ TEST(DataFile, CompiledInAsWritten)
     EXPECT_FALSE(BuiltInTrimmers().empty());
     EXPECT_FALSE(BuiltInCoilMaterials().ironLoss.empty());
     EXPECT_FALSE(BuiltInBands().empty());
+    EXPECT_FALSE(BuiltInDielectrics().empty());
 }
 
 }  // namespace
