@@ -198,10 +198,20 @@ double NearestMeeting(double f, double limit, const std::function<double(double)
 
 }  // namespace
 
-Complex Impedance(const Element& element, double f)
+namespace {
+
+// a / b without the library's care for infinities and NaNs, which the
+// checked values here never are (b is never 0 but at a lossless resonance,
+// handled where it can occur)
+Complex Divide(Complex a, Complex b)
 {
-    CheckElement(element);
-    const double w = kTwoPi * f;
+    const double d = std::norm(b);
+    return {(a.real() * b.real() + a.imag() * b.imag()) / d, (a.imag() * b.real() - a.real() * b.imag()) / d};
+}
+
+// The impedance of a checked element at ω.
+Complex ImpedanceAt(const Element& element, double w)
+{
     switch (element.part) {
     case Part::Resistor:
         return {element.value, 0};
@@ -218,7 +228,7 @@ Complex Impedance(const Element& element, double f)
         }
         // in the line the two in parallel: lossless at its resonance, open
         const Complex sum = coil + capacitor;
-        return sum == Complex(0, 0) ? Complex(std::numeric_limits<double>::infinity(), 0) : coil * capacitor / sum;
+        return sum == Complex(0, 0) ? Complex(std::numeric_limits<double>::infinity(), 0) : Divide(coil * capacitor, sum);
     }
     case Part::Capacitor: {
         const double X = 1 / (w * element.value);
@@ -228,7 +238,17 @@ Complex Impedance(const Element& element, double f)
     return {};
 }
 
-Response Analyse(const Ladder& ladder, double f)
+}  // namespace
+
+Complex Impedance(const Element& element, double f)
+{
+    CheckElement(element);
+    return ImpedanceAt(element, kTwoPi * f);
+}
+
+namespace {
+
+void CheckTerminations(const Ladder& ladder, double f)
 {
     if (!Positive(ladder.source) || !Positive(ladder.load)) {
         throw std::invalid_argument("source and load resistances must be finite and above 0");
@@ -236,27 +256,80 @@ Response Analyse(const Ladder& ladder, double f)
     if (!Positive(f)) {
         throw std::invalid_argument("the frequency must be finite and above 0");
     }
+}
+
+// From the load back to the input with 1 V on the load: a shunt branch
+// adds its current, a series element its voltage drop. `states` (when
+// given) takes each element's impedance, voltage and current, unscaled.
+// Returns the transmission, and V and I at the input in `V`, `I`.
+void Chain(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+{
+    V = 1;
+    I = 1 / ladder.load;
+    const double w = kTwoPi * f;
+    for (std::size_t k = ladder.elements.size(); k-- > 0;) {
+        CheckElement(ladder.elements[k]);
+        const Complex Z = ImpedanceAt(ladder.elements[k], w);
+        if (ladder.elements[k].placement == Placement::Shunt) {
+            // the admittance apart from the chain of V and I, so that the
+            // divisions of the elements overlap
+            const Complex branch = V * Divide(1, Z);
+            if (states) states[k] = {Z, V, branch};
+            I += branch;
+        } else {
+            const Complex drop = I * Z;
+            if (states) states[k] = {Z, drop, I};
+            V += drop;
+        }
+    }
+}
+
+// The load takes 1/load with 1 V on it; the source of EMF V + I·source has
+// |emf|²/(4·source) available.
+double GainOf(const Ladder& ladder, Complex V, Complex I)
+{
+    const Complex emf = V + I * ladder.source;
+    return 4 * ladder.source / (ladder.load * std::norm(emf));
+}
+
+Transmission Walk(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+{
+    Chain(ladder, f, states, V, I);
+    Transmission t;
+    t.f = f;
+    t.Zin = std::isfinite(std::norm(V)) ? Divide(V, I) : V / I;
+    t.swr = Swr(t.Zin, ladder.source);
+    t.gain = GainOf(ladder, V, I);
+    t.gainDb = 10 * std::log10(t.gain);
+    t.efficiency = 1 / (ladder.load * (V * std::conj(I)).real());
+    return t;
+}
+
+}  // namespace
+
+double PowerGain(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
+    Complex V, I;
+    Chain(ladder, f, nullptr, V, I);
+    return GainOf(ladder, V, I);
+}
+
+Transmission Transmit(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
+    Complex V, I;
+    return Walk(ladder, f, nullptr, V, I);
+}
+
+Response Analyse(const Ladder& ladder, double f)
+{
+    CheckTerminations(ladder, f);
     Response r;
     r.f = f;
     r.elements.resize(ladder.elements.size());
-
-    // From the load back to the input with 1 V on the load: a shunt branch
-    // adds its current, a series element its voltage drop.
-    Complex V = 1;
-    Complex I = 1 / ladder.load;
-    for (std::size_t k = ladder.elements.size(); k-- > 0;) {
-        ElementState& s = r.elements[k];
-        s.Z = Impedance(ladder.elements[k], f);
-        if (ladder.elements[k].placement == Placement::Shunt) {
-            s.V = V;
-            s.I = V / s.Z;
-            I += s.I;
-        } else {
-            s.V = I * s.Z;
-            s.I = I;
-            V += s.V;
-        }
-    }
+    Complex V, I;
+    const Transmission t = Walk(ladder, f, r.elements.data(), V, I);
     // then scaled to a source of 1 V EMF
     const Complex emf = V + I * ladder.source;
     const Complex scale = 1.0 / emf;
@@ -267,11 +340,9 @@ Response Analyse(const Ladder& ladder, double f)
     r.Vin = V * scale;
     r.Iin = I * scale;
     r.Vload = scale;
-    r.Zin = V / I;
-    r.swr = Swr(r.Zin, ladder.source);
-    const double loadPower = std::norm(r.Vload) / ladder.load;
-    const double available = 1 / (4 * ladder.source);
-    r.gainDb = 10 * std::log10(loadPower / available);
+    r.Zin = t.Zin;
+    r.swr = t.swr;
+    r.gainDb = t.gainDb;
     return r;
 }
 
@@ -291,7 +362,7 @@ Response AtLoadPower(const Response& response, double loadResistance, double wat
 
 double Swr(Complex Z, double reference)
 {
-    const double gamma = std::abs((Z - reference) / (Z + reference));
+    const double gamma = std::sqrt(std::norm(Z - reference) / std::norm(Z + reference));
     return gamma < 1 ? (1 + gamma) / (1 - gamma) : std::numeric_limits<double>::infinity();
 }
 

@@ -83,6 +83,23 @@ struct Response {
 // Impedance() refuses. So do Sweep() and the bands, which build on it.
 Response Analyse(const Ladder& ladder, double f);
 
+// The transmission alone: what Analyse() gives of Zin, the SWR and the gain,
+// and the efficiency (load power over the power into the network), from the
+// same computation without the elements' states, for the loops that analyse
+// a network at many frequencies (a band, the harmonics, a yield's builds).
+// Throws as Analyse().
+struct Transmission {
+    double f = 0;
+    Complex Zin;
+    double swr = 1;
+    double gain = 1;    // transducer gain, a ratio
+    double gainDb = 0;  // the same in dB
+    double efficiency = 1;
+};
+Transmission Transmit(const Ladder& ladder, double f);
+// The transducer gain alone, a ratio (10·log10 of it is Analyse()'s gainDb).
+double PowerGain(const Ladder& ladder, double f);
+
 // The same response scaled so that the load takes `watts`.
 Response AtLoadPower(const Response& response, double loadResistance, double watts);
 

@@ -2,6 +2,7 @@
 // 50 Ω, with coils of Q 200 and capacitors of Q 1000: one whole design,
 // every order tried until one meets the limit with the margin.
 #include "synthesis/lowpass.h"
+#include "synthesis/outputnetwork.h"
 #include "bench/opaque.h"
 #include "synthesis/bands.h"
 
@@ -39,6 +40,71 @@ void BM_LowPassCauer80m(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LowPassCauer80m)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vortan
+
+// The whole output network task: every candidate and order, rounding and
+// 10 000 Monte Carlo builds for each, on one thread (the argument 1) and on
+// every core (0). The L/PI window's start values at 100 W on 80 m, 50 to
+// 200 Ω, and a 12,5 Ω transistor stage to 50 Ω on 20 m.
+namespace vortan {
+namespace {
+
+OutputTask OutputEighty()
+{
+    OutputTask task;
+    task.bandName = "80 m";
+    task.bandLow = 3.5e6;
+    task.bandHigh = 3.8e6;
+    task.Ri = 50;
+    task.Ro = 200;
+    return task;
+}
+
+OutputTask OutputTwenty()
+{
+    OutputTask task;
+    task.bandName = "20 m";
+    task.bandLow = 14.0e6;
+    task.bandHigh = 14.35e6;
+    task.Ri = 12.5;
+    task.Ro = 50;
+    return task;
+}
+
+void BM_OutputNetwork80m(benchmark::State& state)
+{
+    const OutputTask task = OutputEighty();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DesignOutputNetwork(Opaque(task), {}, nullptr, {}, unsigned(state.range(0))));
+    }
+}
+BENCHMARK(BM_OutputNetwork80m)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OutputNetwork20m(benchmark::State& state)
+{
+    const OutputTask task = OutputTwenty();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DesignOutputNetwork(Opaque(task), {}, nullptr, {}, unsigned(state.range(0))));
+    }
+}
+BENCHMARK(BM_OutputNetwork20m)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One band analysis of the 80 m Cauer filter: what each yield build costs.
+void BM_AnalyseOverBandCauer80m(benchmark::State& state)
+{
+    OutputTask task = OutputEighty();
+    task.Ro = 50;
+    LowPassTask lp = TaskForBand(task.bandLow, task.bandHigh, 100);
+    lp.coilQ = 200;
+    lp.capacitorQ = 1000;
+    const Ladder ladder = DesignLowPass(lp, LowPassKind::Cauer, 0.1).ladder;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnalyseOverBand(Opaque(ladder), task));
+    }
+}
+BENCHMARK(BM_AnalyseOverBandCauer80m)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vortan

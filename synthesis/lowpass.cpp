@@ -17,9 +17,6 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kFirstHarmonic = 2;
 constexpr int kLastHarmonic = 5;
-// Frequencies of the band at which the SWR and the harmonics are looked at
-// before the worst of them is refined between its neighbours.
-constexpr int kBandPoints = 41;
 
 bool Positive(double x)
 {
@@ -33,15 +30,16 @@ std::string Figure(double x, int decimals = 1)
     return text;
 }
 
-// The least of f over [a, b] near a sampled least, by golden section: the
-// band's responses are smooth between the samples.
+// The least of f over [a, b] by golden section, `steps` steps (each
+// shrinks the bracket to 0,618 of it); f should have one least there. The
+// ends themselves are not looked at.
 template <typename F>
-std::pair<double, double> Least(F&& f, double a, double b)
+std::pair<double, double> Least(F&& f, double a, double b, int steps)
 {
     const double r = (std::sqrt(5.0) - 1) / 2;
     double x1 = b - r * (b - a), x2 = a + r * (b - a);
     double f1 = f(x1), f2 = f(x2);
-    for (int i = 0; i < 40 && b - a > 1e-9 * b; ++i) {
+    for (int i = 0; i < steps && b - a > 1e-9 * b; ++i) {
         if (f1 < f2) {
             b = x2, x2 = x1, f2 = f1;
             x1 = b - r * (b - a), f1 = f(x1);
@@ -53,21 +51,32 @@ std::pair<double, double> Least(F&& f, double a, double b)
     return f1 < f2 ? std::pair{x1, f1} : std::pair{x2, f2};
 }
 
-// The least of f over the band: sampled, then refined around the least sample.
+// The least of f over [a, b], where f has one least and is fa at a and fb
+// at b: at an end when f rises from it (a step of 0,1 % of the span shows
+// which way f goes), else by golden section. An end on a transmission zero
+// is not looked at so: with losses the notch's top lies a little beside
+// the zero, and f may rise from it for a step before it falls.
 template <typename F>
-std::pair<double, double> LeastOverBand(F&& f, double low, double high)
+std::pair<double, double> LeastOnPiece(F&& f, double a, double b, double fa, double fb, int steps, bool aOnZero = false,
+                                       bool bOnZero = false)
 {
-    std::vector<double> x(kBandPoints), y(kBandPoints);
-    int best = 0;
-    for (int i = 0; i < kBandPoints; ++i) {
-        x[i] = low + (high - low) * i / (kBandPoints - 1);
-        y[i] = f(x[i]);
-        if (y[i] < y[best]) best = i;
-    }
-    const int a = std::max(best - 1, 0), b = std::min(best + 1, kBandPoints - 1);
-    const auto refined = Least(f, x[a], x[b]);
-    return refined.second < y[best] ? refined : std::pair{x[best], y[best]};
+    const double h = 1e-3 * (b - a);
+    if (!aOnZero && !(f(a + h) < fa)) return {a, fa};
+    if (!bOnZero && !(f(b - h) < fb)) return {b, fb};
+    auto least = Least(f, a, b, steps);
+    if (fa < least.second) least = {a, fa};
+    if (fb < least.second) least = {b, fb};
+    return least;
 }
+
+// Frequencies across the band at which the SWR is looked at before the
+// worst is refined between its neighbours (the edges, the centre and the
+// quarters: the band lies in the passband, where a Chebyshev ripple has a
+// period or two across it), and the golden-section steps of each
+// refinement: 0,618^9 leaves a bracket of 1,3 % of the span, where a smooth
+// least or worst lies within far less than 0,01 dB of the one found.
+constexpr int kBandPoints = 5;
+constexpr int kRefineSteps = 9;
 
 double ChebyshevRippleSwr(double rippleDb)
 {
@@ -123,29 +132,13 @@ double LowestZero(const Prototype& prototype)
 void Judge(const LowPassTask& task, LowPassDesign& design)
 {
     const Ladder& ladder = design.ladder;
-    const auto gainAt = [&](double f) { return Analyse(ladder, f).gainDb; };
-    const auto [swrF, negSwr] = LeastOverBand([&](double f) { return -Analyse(ladder, f).swr; },
-                                              task.bandLow, task.bandHigh);
-    design.worstSwr = -negSwr;
-    design.worstSwrF = swrF;
-    design.harmonics.clear();
-    design.marginDb = std::numeric_limits<double>::infinity();
-    for (int k = kFirstHarmonic; k <= kLastHarmonic; ++k) {
-        const auto [f, att] = LeastOverBand([&](double x) { return gainAt(x) - gainAt(k * x); },
-                                            task.bandLow, task.bandHigh);
-        HarmonicOverBand h;
-        h.k = k;
-        h.worstF = f;
-        h.filterDb = att;
-        const std::size_t i = static_cast<std::size_t>(k - kFirstHarmonic);
-        h.belowCarrierDb = att - (i < task.amplifierDbc.size() ? task.amplifierDbc[i] : 0.0);
-        h.marginDb = h.belowCarrierDb - task.limitDb;
-        design.marginDb = std::min(design.marginDb, h.marginDb);
-        design.harmonics.push_back(h);
-    }
+    BandFigures figures = FiguresOverBand(ladder, task.bandLow, task.bandHigh, task.amplifierDbc, task.limitDb);
+    design.worstSwr = figures.worstSwr;
+    design.worstSwrF = figures.worstSwrF;
+    design.harmonics = std::move(figures.harmonics);
+    design.marginDb = figures.marginDb;
     const double centre = (task.bandLow + task.bandHigh) / 2;
-    const Response r = Analyse(ladder, centre);
-    design.efficiency = std::norm(r.Vload) / ladder.load / r.InputPower();
+    design.efficiency = Transmit(ladder, centre).efficiency;
     design.parts = 0;
     for (const Element& e : ladder.elements) {
         design.parts += e.IsResonator() ? 2 : 1;
@@ -226,6 +219,99 @@ void Check(const LowPassTask& task, LowPassKind kind, double rippleDb)
 
 }  // namespace
 
+BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
+                            const std::vector<double>& amplifierDbc, double limitDb)
+{
+    if (amplifierDbc.size() > static_cast<std::size_t>(kLastHarmonic - kFirstHarmonic + 1)) {
+        throw std::invalid_argument("at most four amplifier levels, of 2f to 5f");
+    }
+    BandFigures figures;
+    const bool one = !(high > low);
+    const int n = one ? 1 : kBandPoints;
+    double x[kBandPoints], gain[kBandPoints];  // gains as ratios
+    int worst = 0;
+    double worstSwr = 0;
+    figures.leastEfficiency = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        x[i] = i == n - 1 ? (one ? low : high) : low + (high - low) * i / (n - 1);
+        const Transmission t = Transmit(ladder, x[i]);
+        gain[i] = t.gain;
+        figures.leastEfficiency = std::min(figures.leastEfficiency, t.efficiency);
+        if (i == 0 || t.swr > worstSwr) worst = i, worstSwr = t.swr;
+    }
+    figures.worstSwr = worstSwr;
+    figures.worstSwrF = x[worst];
+    if (!one) {
+        // the worst between the worst sample's neighbours, by the same search
+        // for a least (of −SWR); at the band's edge on one side only
+        const auto negSwr = [&](double y) { return -Transmit(ladder, y).swr; };
+        std::pair<double, double> refined{x[worst], -worstSwr};
+        if (worst == 0) {
+            refined = LeastOnPiece(negSwr, x[0], x[1], -worstSwr, negSwr(x[1]), kRefineSteps);
+        } else if (worst == n - 1) {
+            refined = LeastOnPiece(negSwr, x[n - 2], x[n - 1], negSwr(x[n - 2]), -worstSwr, kRefineSteps);
+        } else {
+            refined = Least(negSwr, x[worst - 1], x[worst + 1], kRefineSteps);
+        }
+        if (-refined.second > figures.worstSwr) figures.worstSwr = -refined.second, figures.worstSwrF = refined.first;
+    }
+
+    // the transmission zeros: a series L‖C blocks, a shunt L+C shorts, at its resonance
+    double zeros[16];
+    int zeroCount = 0;
+    for (const Element& e : ladder.elements) {
+        if (e.IsResonator() && zeroCount < 16) zeros[zeroCount++] = 1 / (kTwoPi * std::sqrt(e.value * e.partner));
+    }
+    std::sort(zeros, zeros + zeroCount);
+
+    figures.marginDb = std::numeric_limits<double>::infinity();
+    for (int k = kFirstHarmonic; k <= kLastHarmonic; ++k) {
+        // as a ratio of the gains, in dB at the end
+        const auto attenuation = [&](double y) { return PowerGain(ladder, y) / PowerGain(ladder, k * y); };
+        double worstF = low;
+        double att = gain[0] / PowerGain(ladder, k * low);
+        if (!one) {
+            const double atHigh = gain[n - 1] / PowerGain(ladder, k * high);
+            if (atHigh < att) att = atHigh, worstF = high;
+            // the band split at the zeros that fall in k·[low, high]; a piece
+            // is searched when a zero lies at or below its top (below every
+            // zero the loss only rises towards the first)
+            double from = low;
+            double atFrom = gain[0] / PowerGain(ladder, k * low);
+            for (int z = 0; z <= zeroCount; ++z) {
+                const double edge = z < zeroCount ? zeros[z] / k : high;
+                if (z < zeroCount && edge <= from) continue;
+                const double to = std::min(edge, high);
+                const double atTo = to >= high ? atHigh : attenuation(to);
+                if (zeroCount > 0 && zeros[0] <= k * to) {
+                    const auto onZero = [&](double y) {
+                        for (int j = 0; j < zeroCount; ++j) {
+                            if (std::abs(zeros[j] - k * y) <= 0.01 * k * (to - from)) return true;
+                        }
+                        return false;
+                    };
+                    const auto [f, least] = LeastOnPiece(attenuation, from, to, atFrom, atTo, kRefineSteps,
+                                                         onZero(from), onZero(to));
+                    if (least < att) att = least, worstF = f;
+                }
+                if (to >= high) break;
+                from = to;
+                atFrom = atTo;
+            }
+        }
+        HarmonicOverBand h;
+        h.k = k;
+        h.worstF = worstF;
+        h.filterDb = 10 * std::log10(att);
+        const std::size_t i = static_cast<std::size_t>(k - kFirstHarmonic);
+        h.belowCarrierDb = h.filterDb - (i < amplifierDbc.size() ? amplifierDbc[i] : 0.0);
+        h.marginDb = h.belowCarrierDb - limitDb;
+        figures.marginDb = std::min(figures.marginDb, h.marginDb);
+        figures.harmonics.push_back(h);
+    }
+    return figures;
+}
+
 Ladder ScalePrototype(const Prototype& prototype, double sourceOhm, double cutoffHz, double coilQ,
                       double capacitorQ)
 {
@@ -281,10 +367,12 @@ LowPassTask TaskForBand(double bandLow, double bandHigh, double pepWatts, double
     return task;
 }
 
-LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double rippleDb)
+namespace {
+
+// What stops every order before any is tried: a band of an octave, a ripple
+// above the SWR. False with the design's shortfall set.
+bool CanTry(const LowPassTask& task, LowPassKind kind, double rippleDb, LowPassDesign& design)
 {
-    Check(task, kind, rippleDb);
-    LowPassDesign design;
     design.kind = kind;
     design.rippleDb = kind == LowPassKind::Butterworth ? 0 : rippleDb;
     design.filterAlone = task.amplifierDbc.empty();
@@ -293,7 +381,7 @@ LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double ri
     if (2 * task.bandLow <= task.bandHigh) {
         design.shortfall = LowPassShortfall::HarmonicInBand;
         design.detail = "2f of the band's bottom edge lies in the band: no low-pass filter passes the band and stops it";
-        return design;
+        return false;
     }
     if (kind != LowPassKind::Butterworth) {
         design.rippleSwr = ChebyshevRippleSwr(rippleDb);
@@ -303,39 +391,76 @@ LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double ri
             design.detail = "a ripple of " + Figure(rippleDb, 3) + " dB gives SWR " + Figure(design.rippleSwr, 2) +
                             " in the passband; at most " + Figure(design.maxRippleDb, 3) + " dB holds SWR " +
                             Figure(task.swr, 2);
-            return design;
+            return false;
         }
     }
+    return true;
+}
+
+// The filter of one order, judged; false (the design untouched) for a
+// Cauer order whose zero cannot be placed.
+bool TryOrder(const LowPassTask& task, LowPassKind kind, double rippleDb, int order, LowPassDesign& design)
+{
+    LowPassDesign candidate = design;
+    Prototype prototype;
+    double cutoff = 0;
+    if (kind == LowPassKind::Cauer) {
+        double edge = 0;
+        const auto p = CauerOnSecondHarmonic(task, order, rippleDb, cutoff, edge);
+        if (!p) return false;
+        prototype = *p;
+        candidate.stopbandEdge = edge;
+        candidate.firstZero = cutoff * LowestZero(prototype);
+    } else {
+        prototype = kind == LowPassKind::Butterworth ? ButterworthPrototype(order) : ChebyshevPrototype(order, rippleDb);
+        // Butterworth's SWR rises from DC; the others hold the ripple's up to 1 rad/s
+        cutoff = CutoffFor(prototype, task, kind == LowPassKind::Butterworth ? 1e-3 : 1);
+    }
+    candidate.ladder = ScalePrototype(prototype, task.source, cutoff, task.coilQ, task.capacitorQ);
+    candidate.order = order;
+    candidate.cutoff = cutoff;
+    Judge(task, candidate);
+    candidate.found = Meets(task, candidate);
+    design = std::move(candidate);
+    return true;
+}
+
+}  // namespace
+
+LowPassDesign DesignLowPassOrder(const LowPassTask& task, LowPassKind kind, double rippleDb, int order)
+{
+    Check(task, kind, rippleDb);
+    if (order % 2 == 0 || order < (kind == LowPassKind::Cauer ? 3 : 1) || order > kMaxLowPassOrder) {
+        throw std::invalid_argument("low-pass task: the order must be odd, from 1 (Cauer 3) up to " +
+                                    std::to_string(kMaxLowPassOrder));
+    }
+    LowPassDesign design;
+    if (!CanTry(task, kind, rippleDb, design)) return design;
+    if (!TryOrder(task, kind, rippleDb, order, design)) {
+        design.shortfall = LowPassShortfall::ZeroPlacement;
+        design.detail = "no Cauer prototype of order " + std::to_string(order) + " puts its first zero on " +
+                        Figure(2 * task.bandLow / 1e6, 3) + " MHz";
+        return design;
+    }
+    if (!design.found) {
+        design.shortfall = LowPassShortfall::Order;
+        design.detail = "order " + std::to_string(order) + " does not meet the task";
+    }
+    return design;
+}
+
+LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double rippleDb)
+{
+    Check(task, kind, rippleDb);
+    LowPassDesign design;
+    if (!CanTry(task, kind, rippleDb, design)) return design;
 
     const int first = kind == LowPassKind::Cauer ? 3 : 1;
     bool anyZero = false;
     for (int order = first; order <= kMaxLowPassOrder; order += 2) {
-        LowPassDesign candidate = design;
-        Prototype prototype;
-        double cutoff = 0;
-        if (kind == LowPassKind::Cauer) {
-            double edge = 0;
-            const auto p = CauerOnSecondHarmonic(task, order, rippleDb, cutoff, edge);
-            if (!p) continue;
-            anyZero = true;
-            prototype = *p;
-            candidate.stopbandEdge = edge;
-            candidate.firstZero = cutoff * LowestZero(prototype);
-        } else {
-            prototype = kind == LowPassKind::Butterworth ? ButterworthPrototype(order)
-                                                         : ChebyshevPrototype(order, rippleDb);
-            // Butterworth's SWR rises from DC; the others hold the ripple's up to 1 rad/s
-            cutoff = CutoffFor(prototype, task, kind == LowPassKind::Butterworth ? 1e-3 : 1);
-        }
-        candidate.ladder = ScalePrototype(prototype, task.source, cutoff, task.coilQ, task.capacitorQ);
-        candidate.order = order;
-        candidate.cutoff = cutoff;
-        Judge(task, candidate);
-        design = candidate;
-        if (Meets(task, candidate)) {
-            design.found = true;
-            return design;
-        }
+        if (!TryOrder(task, kind, rippleDb, order, design)) continue;
+        anyZero = true;
+        if (design.found) return design;
     }
 
     if (kind == LowPassKind::Cauer && !anyZero) {

@@ -63,6 +63,28 @@ struct HarmonicOverBand {
     double marginDb = 0;       // belowCarrierDb − the limit; the task asks marginDb ≥ its margin
 };
 
+// A ladder's figures over a band from `low` to `high` (low == high: one
+// frequency): the worst SWR, the least efficiency, and each harmonic's least
+// attenuation with its margin against limitDb. The one sampling that the
+// filter's design and the output network's band analysis share, lean
+// enough for a yield's builds: the SWR at nine frequencies across the band,
+// the worst refined between its neighbours; each harmonic at the band's
+// edges, and where a transmission zero (a resonator's) lies at or below
+// k·[low, high], searched between the zeros, whose loss falls from each
+// zero to one least and rises to the next: a notch that moves off 2× the
+// bottom edge leaves its rising side in the harmonic band, and that is
+// found. Throws what Transmit() throws, and std::invalid_argument for more
+// than four amplifier levels.
+struct BandFigures {
+    double worstSwr = 1;
+    double worstSwrF = 0;
+    double leastEfficiency = 1;
+    std::vector<HarmonicOverBand> harmonics;  // 2f … 5f
+    double marginDb = 0;                      // the least of the harmonics'
+};
+BandFigures FiguresOverBand(const Ladder& ladder, double low, double high,
+                            const std::vector<double>& amplifierDbc, double limitDb);
+
 enum class LowPassShortfall {
     None,
     HarmonicInBand,  // the band is an octave or wider: 2× its bottom edge lies in it
@@ -128,5 +150,14 @@ struct LowPassDesign {
 // ripple not above 0 (Chebyshev, Cauer), a guard below 0, a Q not above 0,
 // more than four amplifier levels, figures not finite.
 LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double rippleDb);
+
+// The filter DesignLowPass tries at one odd order (from 1, Cauer from 3,
+// up to kMaxLowPassOrder), judged as it judges it: found when it meets the
+// task; shortfall HarmonicInBand or Ripple as DesignLowPass's, ZeroPlacement
+// for a Cauer order whose first zero cannot be put on 2× the bottom edge,
+// and Order when it does not meet. For a network of which the filter is a
+// part, judged whole. Throws as DesignLowPass, and std::invalid_argument
+// for an order not odd or out of that range.
+LowPassDesign DesignLowPassOrder(const LowPassTask& task, LowPassKind kind, double rippleDb, int order);
 
 }  // namespace vortan

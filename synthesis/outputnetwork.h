@@ -7,6 +7,7 @@
 // run, and ranked. No toolkit here; frequencies in Hz, resistances in ohms.
 #pragma once
 
+#include "analysis/design.h"
 #include "analysis/ladder.h"
 #include "synthesis/lowpass.h"
 #include "synthesis/parts.h"
@@ -70,15 +71,50 @@ struct OverBand {
 
 // The network's figures over the task's band. Fast enough for the yield
 // runs: it analyses the band at a few frequencies and the harmonics where
-// their least attenuation lies. Throws what Analyse() throws.
+// their least attenuation lies, by the sampling the low-pass filter's design
+// uses (FiguresOverBand, lowpass.h), on the transmission Analyse() computes
+// (Transmit). The limit is TaskLimitDb's. Throws what Analyse() throws.
 OverBand AnalyseOverBand(const Ladder& ladder, const OutputTask& task);
+
+// What a yield build is judged by: it meets when AnalyseOverBand's `meets`
+// does; its figure, in dB, is the worse of the margin beyond the task's
+// (marginDb − task.marginDb) and the return loss beyond the task SWR's
+// (−20·log10 |Γ| at the worst SWR less that at task.swr): below 0 it falls
+// short by so much.
+BuildVerdict JudgeBuild(const Ladder& built, const OutputTask& task);
+
+// The PI-L: a PI from Ri to `intermediate` with the loaded Q at the PI's
+// larger end (ExactPi), then an L (series coil, shunt capacitor across the
+// larger of `intermediate` and Ro) to Ro, at f; the PI's C2 and the L's
+// capacitor at the same node are one part. Named by position (C1, L2, C3,
+// L4 …). Coils take q.coil, capacitors q.capacitor. Empty where ExactPi or
+// ExactL has no network (intermediate equal to Ro, a Q too low).
+std::optional<Ladder> PiLNetwork(double Ri, double Ro, double Q, double f, double intermediate, PartQ q);
+
+// The intermediate resistance the PI-L candidates use: the geometric mean
+// √(Ri·Ro), as G3RZP suggests for the tube amplifier's PI-L (the amps
+// mailing list, "Pi-L networks", 13 November 1998), which leaves the L a Q
+// of √(√(Ri/Ro) − 1): from 1800 Ω to 50 Ω through 300 Ω, √5 = 2,24 (the
+// post's "Q of 5" is its square).
+double PiLIntermediate(double Ri, double Ro);
+
+// The match followed by the filter as one ladder from the match's source to
+// the filter's load: a shunt capacitor ending the match and the filter's
+// first shunt capacitor stand at the same node and become one part (the
+// two values added, its Q that of the pair). Named by position.
+Ladder JoinLadders(const Ladder& first, const Ladder& second);
 
 // Why a candidate has no network, and what would make one possible.
 enum class CandidateShortfall {
     None,
-    RatioTooSmall,  // Ri and Ro too close for a PI at the needed Q… (detail says)
-    NoQ,            // PI: no loaded Q holds the SWR over the band and meets the limit
-    LowPass,        // the filter: see lowPass.shortfall
+    // PI, PI-L: Ri equals Ro, so that the PI has the loaded Q at both ends
+    // and the Q the limit needs does not hold the band's SWR (loadedQ the
+    // Q needed, designedFigures the network there, reachedDb what the
+    // largest Q that holds the SWR gives at shortHarmonic); the PI-L, whose
+    // L needs two resistances, has no network at all then
+    RatioTooSmall,
+    NoQ,            // PI, PI-L: no loaded Q holds the SWR over the band and meets the limit (the figures as above; loadedQ 0 when no Q up to kMaxLoadedQ meets the limit)
+    LowPass,        // the filter: see filterShortfall
     Order,          // no order up to kMaxLowPassOrder meets the limit with the margin
     Cancelled,
 };
@@ -89,13 +125,15 @@ struct Candidate {
     LowPassKind filter = LowPassKind::Chebyshev;
     double rippleDb = 0;
     int order = 0;          // the filter's
-    double loadedQ = 0;     // PI and PI-L (and a PI or PI-L match): the Q it is designed at
+    double loadedQ = 0;     // PI and PI-L (and a PI or PI-L match): the Q it is designed at (the least that meets)
+    double intermediateOhm = 0;  // PI-L and a PI-L match: the resistance between the PI and the L
     bool found = false;
     CandidateShortfall shortfall = CandidateShortfall::None;
     std::string detail;     // English, for logs and tests; a view writes its own text from the figures
     double neededDb = 0;    // the limit plus the margin
     double reachedDb = 0;   // the least attenuation reached (shortfall NoQ, Order)
     int shortHarmonic = 0;
+    LowPassShortfall filterShortfall = LowPassShortfall::None;  // shortfall LowPass: the filter's (HarmonicInBand, Ripple, ZeroPlacement)
 
     Ladder designed;        // computed values, the parts' Q (task's)
     OverBand designedFigures;
@@ -111,11 +149,21 @@ struct Candidate {
 };
 
 inline constexpr double kLeastYield = 0.95;
+// The highest loaded Q a PI or PI-L is designed at: tube amplifiers use 10
+// to 15, and above some 30 the tank's circulating current and its loss grow
+// past what parts stand.
+inline constexpr double kMaxLoadedQ = 30;
 
 struct OutputDesign {
     OutputTask task;
     double limitDb = 0;
-    // the found ones ranked, best first, then those not found (with why)
+    // The found ones ranked, best first, then those not found (with why) in
+    // the order they were tried (PI, PI-L, then each match with Butterworth,
+    // Chebyshev, Cauer). Among the found: first those whose rounded network
+    // meets the task with a yield of kLeastYield at least, then those whose
+    // rounded network meets with a lower yield, then the rest; within each,
+    // by fewer parts, then by the higher least efficiency (rounded), then by
+    // the larger least margin (rounded).
     std::vector<Candidate> candidates;
     bool cancelled = false;
     // none found: why, in English, for logs and tests

@@ -5,6 +5,7 @@
 
 #include "analysis/ladder.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,17 +39,23 @@ struct YieldResult {
     // The part whose tolerance costs most: with it at its own value and the
     // rest drawn as before, the share rises most; its index in the ladder's
     // elements and that share. Empty when holding no part raises the share.
+    // Only the builds that failed are judged again with a part held (of
+    // more than 1000, 1000 spread evenly among them, the share they give
+    // taken for all): one that met with every part drawn is taken to meet
+    // with one of them at its own value.
     std::optional<std::size_t> costliest;
     double shareWithoutCostliest = 0;
+    bool cancelled = false;  // stopped by `cancel`: the figures are of no use
 };
 
 // `builds` builds of `ladder`, build k drawn from its own generator seeded
 // with (seed, k), so that the result is the same on any number of
 // processor cores; the builds run on `threads` threads (0: as many as the
 // machine has). `judge` must be safe to call from several threads at once.
+// Stops soon after `cancel` (when given) turns true, with `cancelled` set.
 // Throws std::invalid_argument for builds below 1 or a tolerance not in
 // [0, 100).
 YieldResult RunYield(const Ladder& ladder, const Tolerances& tolerances, int builds, std::uint64_t seed,
-                     const BuildJudge& judge, unsigned threads = 0);
+                     const BuildJudge& judge, unsigned threads = 0, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace vortan

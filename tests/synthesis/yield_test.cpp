@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -66,6 +68,30 @@ TEST(Yield, NamesThePartWhoseToleranceCostsMost)
     const YieldResult exact = RunYield(TwoParts(), {5, 0}, 5000, 1, WithinPercentOf(1, 1e-6, 2.5));
     EXPECT_EQ(exact.meeting, 5000);
     EXPECT_FALSE(exact.costliest);
+}
+
+// Two parts the verdict hangs on, each within ±2,5 % of its ±5 %: a quarter
+// of the builds meet, and holding either raises it to a half. Of the 7500
+// failed builds only 1000 are judged again, and the half is still found.
+TEST(Yield, TheCostliestPartsShareFromSomeOfTheFailedBuilds)
+{
+    const BuildJudge both = [](const Ladder& built) {
+        const double c = 100 * std::abs(built.elements[0].value / 1e-9 - 1);
+        const double l = 100 * std::abs(built.elements[1].value / 1e-6 - 1);
+        return BuildVerdict{c <= 2.5 && l <= 2.5, 2.5 - std::max(c, l)};
+    };
+    const YieldResult result = RunYield(TwoParts(), {}, 10000, 5, both, 2);
+    EXPECT_NEAR(result.Share(), 0.25, 0.015);
+    ASSERT_TRUE(result.costliest);
+    EXPECT_NEAR(result.shareWithoutCostliest, 0.5, 0.03);
+}
+
+TEST(Yield, CancelStopsTheRun)
+{
+    std::atomic<bool> cancel{true};
+    const YieldResult result = RunYield(TwoParts(), {}, 10000, 1, WithinPercentOf(0, 1e-9, 1), 2, &cancel);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(RunYield(TwoParts(), {}, 100, 1, WithinPercentOf(0, 1e-9, 1), 2).cancelled);
 }
 
 TEST(Yield, ResonatorsCapacitorIsDrawnToo)
