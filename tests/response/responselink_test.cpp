@@ -7,6 +7,7 @@
 #include "coilwork/coilmodel.h"
 #include "response/responsehost.h"
 #include "support/menus.h"
+#include "synthesis/outputnetwork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -663,6 +664,50 @@ TEST_F(FromFormCLC, WindsTheDesignsCoilsThroughTheCoilModel)
     EXPECT_FALSE(link->WindCoil({"L", 1e-6, 1e6, 1e5, 1, 1000}));
     EXPECT_FALSE(link->WindCoil({"L", std::nan(""), 3.8e6, 100, 1, 100}));
     EXPECT_FALSE(link->WindCoil({"L", -1e-6, 3.8e6, 100, 1, 100}));
+}
+
+
+// The whole hand-over: the L/PI window's start values (3,8 MHz, 50 to
+// 200 ohm) designed for 80 m at 100 W, its coils wound through the link
+// from the design's worker threads, the best candidate as bought shown
+// beside the window's PI: it holds the limit (50 dB at 100 W below 30 MHz)
+// at every harmonic where the window's own PI falls 25 dB short at 2f.
+TEST_F(FromFormCLC, DesignForEightyMetresShowsPassing)
+{
+    Click(&form, "ButtonCLC");
+    auto* link = form.findChild<ResponseLink*>();
+    ASSERT_NE(link, nullptr);
+    OutputTask task;
+    task.bandName = "80 m";
+    task.bandLow = 3.5e6;
+    task.bandHigh = 3.8e6;
+    task.Ri = 50;
+    task.Ro = 200;
+    task.builds = 200;
+    const OutputDesign design =
+        DesignOutputNetwork(task, [link](const CoilRequest& coil) { return link->WindCoil(coil); });
+    ASSERT_FALSE(design.candidates.empty());
+    const Candidate& best = design.candidates.front();
+    ASSERT_TRUE(best.found) << design.detail;
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 100), {"najlepszy", best.rounded.ladder}, false);
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(" | ").toStdString();
+    QWidget* response = Response();
+    ASSERT_NE(response, nullptr);
+    for (const char* k : {"2", "3", "4", "5"}) {
+        const QString row = Cell(response, "Podsumowanie: Projekt: najlepszy", QString("Harmoniczna %1f").arg(k));
+        EXPECT_TRUE(row.endsWith("(granica −50,0 dBc, spełniona)")) << row.toStdString();
+    }
+    EXPECT_TRUE(Cell(response, "Podsumowanie: Wartości okna", "Harmoniczna 2f").endsWith("brakuje 25,2 dB)"));
+    // every part of it a row of its own, a trap's capacitor after its coil
+    int rows = 0;
+    for (const QString& row : ShownRows(response)) {
+        rows += row.startsWith("Elementy: Projekt: najlepszy | ") ? 1 : 0;
+    }
+    std::size_t parts = 0;
+    for (const Element& e : best.rounded.ladder.elements) {
+        parts += e.IsResonator() ? 2 : 1;
+    }
+    EXPECT_EQ(rows, static_cast<int>(parts));
 }
 
 }  // namespace
