@@ -43,6 +43,73 @@ PartAtPower PartFigures(const Element& element, PartRole role, const ElementStat
     return p;
 }
 
+namespace {
+
+// A resonator's two parts, each with its own voltage and current: in the
+// line the two in parallel share the voltage, shunted the two in series
+// share the current.
+struct Pair {
+    Element coil;
+    Element capacitor;
+    ElementState coilState;
+    ElementState capacitorState;
+};
+
+Pair Split(const Element& resonator, const ElementState& s, double f)
+{
+    Pair p;
+    p.coil = resonator;
+    p.coil.partner = 0;
+    p.coil.partnerQ = kLossless;
+    p.capacitor.name = PartnerName(resonator);
+    p.capacitor.placement = resonator.placement;
+    p.capacitor.part = Part::Capacitor;
+    p.capacitor.value = resonator.partner;
+    p.capacitor.Q = resonator.partnerQ;
+    const Complex zL = Impedance(p.coil, f);
+    const Complex zC = Impedance(p.capacitor, f);
+    if (resonator.placement == Placement::Series) {
+        p.coilState = {zL, s.V, s.V / zL};
+        p.capacitorState = {zC, s.V, s.V / zC};
+    } else {
+        p.coilState = {zL, s.I * zL, s.I};
+        p.capacitorState = {zC, s.I * zC, s.I};
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string PartnerName(const Element& coil)
+{
+    if (coil.name.size() > 1 && coil.name.front() == 'L') {
+        return "C" + coil.name.substr(1);
+    }
+    return coil.name + "C";
+}
+
+std::vector<const PartAtPower*> AtPower::Rows() const
+{
+    std::vector<const PartAtPower*> rows;
+    for (std::size_t e = 0; e < parts.size(); ++e) {
+        rows.push_back(&parts[e]);
+        if (const PartAtPower* partner = PartnerOf(e)) {
+            rows.push_back(partner);
+        }
+    }
+    return rows;
+}
+
+const PartAtPower* AtPower::PartnerOf(std::size_t element) const
+{
+    for (const PartAtPower& p : partners) {
+        if (p.partnerOf == element) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
 HarmonicLimit LimitAt(double pepWatts, double f)
 {
     HarmonicLimit limit;
@@ -89,10 +156,27 @@ AtPower FiguresAtPower(const Variant& variant, double f, double watts)
         const double dBc = Analyse(ladder, k * f).gainDb - at.gainDb;
         r.harmonics.push_back({k, dBc, -dBc - r.limit.dB});
     }
-    for (std::size_t e = 0; e < ladder.elements.size(); ++e) {
-        r.parts.push_back(PartFigures(ladder.elements[e], variant.roles.at(e), p.elements[e]));
-        const PartAtPower& part = r.parts.back();
+    const bool designed = variant.kind == VariantKind::Designed;
+    const auto add = [&](std::vector<PartAtPower>& to, const Element& element, PartRole role,
+                         const ElementState& state) {
+        to.push_back(PartFigures(element, role, state));
+        PartAtPower& part = to.back();
+        if (designed && part.ToBuy() && part.part != Part::Resistor) {
+            // designed as bought and wound: the part is its own
+            part.standard = {true, part.value, part.value, 0, 0};
+        }
         (part.part == Part::Capacitor ? r.capacitorLoss : r.coilLoss) += part.loss;
+        return &part;
+    };
+    for (std::size_t e = 0; e < ladder.elements.size(); ++e) {
+        const Element& element = ladder.elements[e];
+        if (!element.IsResonator()) {
+            add(r.parts, element, variant.roles.at(e), p.elements[e]);
+            continue;
+        }
+        const Pair pair = Split(element, p.elements[e], f);
+        add(r.parts, pair.coil, variant.roles.at(e), pair.coilState);
+        add(r.partners, pair.capacitor, variant.roles.at(e), pair.capacitorState)->partnerOf = e;
     }
     return r;
 }

@@ -47,8 +47,17 @@ struct PartAtPower {
     double leastRatingVolts = 0;
     double ratingVolts = 0;
 
+    // A resonator's capacitor (AtPower::partners): the element whose coil
+    // it stands beside. Empty for a row of an element itself; a resonator's
+    // element row holds its coil's own figures.
+    std::optional<std::size_t> partnerOf;
+
     bool ToBuy() const { return role != PartRole::GeneratorCapacitance; }
 };
+
+// What the design calls a resonator's capacitor: "C2" beside "L2" (a coil's
+// name without its leading L), else the coil's name and "C".
+std::string PartnerName(const Element& coil);
 
 // One part's figures from the state Analyse() gives it, scaled to the power
 // (AtLoadPower()): its voltage, current, reactive power and loss, for a
@@ -76,12 +85,21 @@ struct AtPower {
     double inputPower = 0;      // W the source delivers into the network
     double efficiency = 1;      // watts / inputPower
     double coilLoss = 0;        // W, all coils
-    double capacitorLoss = 0;   // W, all capacitors
+    double capacitorLoss = 0;   // W, all capacitors, a resonator's too
     // SWR at f with every part to buy replaced by its standard part or pair
     double standardPartsSwr = 1;
     HarmonicLimit limit;
     std::vector<HarmonicAtPower> harmonics;  // 2f … 5f
-    std::vector<PartAtPower> parts;          // as the variant's elements
+    // As the variant's elements; a resonator's row is its coil alone.
+    std::vector<PartAtPower> parts;
+    // Each resonator's capacitor, in the order of their elements.
+    std::vector<PartAtPower> partners;
+
+    // Every part to list: each element's row, a resonator's capacitor after
+    // its coil.
+    std::vector<const PartAtPower*> Rows() const;
+    // The capacitor beside element e's coil; null for no resonator.
+    const PartAtPower* PartnerOf(std::size_t element) const;
 
     // The tank's L1 (its circuit voltage is the coil's); null but for a tank.
     const PartAtPower* TankCoil() const;

@@ -1,6 +1,8 @@
 #include "analysis/network.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace vortan {
 
@@ -32,6 +34,44 @@ bool SoundTank(const NetworkCase& c)
     return c.kind == NetworkCase::Kind::Tank && Positive(c.f) && SharedTankFault(c) == CaseFault::None;
 }
 
+bool Same(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+}
+
+// The designed ladder of a PI or L case, between the case's Ri and Ro.
+CaseFault DesignedFault(const NetworkCase& c)
+{
+    const Ladder& ladder = c.designed->ladder;
+    if (!Positive(ladder.source) || !Positive(ladder.load) || !Same(ladder.source, c.Ri) ||
+        !Same(ladder.load, c.Ro)) {
+        return CaseFault::Resistance;
+    }
+    if (ladder.elements.empty()) {
+        return CaseFault::PartValue;
+    }
+    for (const Element& e : ladder.elements) {
+        const bool partnerSound = e.partner == 0 || (e.part == Part::Inductor && Positive(e.partner));
+        if (!Positive(e.value) || !partnerSound) {
+            return CaseFault::PartValue;
+        }
+    }
+    for (const Element& e : ladder.elements) {
+        if (!(e.Q > 0) || (e.IsResonator() && !(e.partnerQ > 0))) {
+            return CaseFault::Q;
+        }
+    }
+    // and whatever else the analysis refuses of a part
+    for (const Element& e : ladder.elements) {
+        try {
+            Impedance(e, c.f);
+        } catch (const std::exception&) {
+            return CaseFault::PartValue;
+        }
+    }
+    return CaseFault::None;
+}
+
 }  // namespace
 
 CaseFault Check(const NetworkCase& c)
@@ -51,6 +91,9 @@ CaseFault Check(const NetworkCase& c)
         if (!Positive(c.loadedQ)) {
             return CaseFault::Q;
         }
+        if (c.designed) {
+            return DesignedFault(c);
+        }
         break;
     case NetworkCase::Kind::L:
         if (!Positive(c.Ri) || !Positive(c.Ro)) {
@@ -58,6 +101,9 @@ CaseFault Check(const NetworkCase& c)
         }
         if (!Positive(c.l.series) || !Positive(c.l.shunt)) {
             return CaseFault::PartValue;
+        }
+        if (c.designed) {
+            return DesignedFault(c);
         }
         break;
     case NetworkCase::Kind::Tank:

@@ -39,7 +39,9 @@ struct NetworkCase {
 
     // A network designed for this case's task (the output network design),
     // shown beside the window's own: a ladder of any length from Ri to Ro,
-    // each part with its own Q, as it will be built. Pi and L only.
+    // each part with its own Q, as it will be built. Pi and L only (a tank's
+    // is not looked at). Check() takes it only from Ri to Ro (its source and
+    // load), with at least one element and every part as Impedance() takes it.
     struct Designed {
         std::string name;  // the design's words for it: "PI + Cauer 7"
         Ladder ladder;

@@ -152,6 +152,15 @@ std::vector<Variant> CaseVariants(const NetworkCase& c, PartQ q, std::span<const
         }
         out.push_back(std::move(own));
     }
+    if (c.kind != NetworkCase::Kind::Tank && c.designed) {
+        // as it will be built: its parts keep the Q they were designed with
+        Ladder ideal = c.designed->ladder;
+        for (Element& e : ideal.elements) {
+            e.Q = kLossless;
+            e.partnerQ = kLossless;
+        }
+        out.push_back(Built(VariantKind::Designed, std::move(ideal), c.designed->ladder));
+    }
     return out;
 }
 
@@ -159,6 +168,10 @@ bool ApplyCoilQ(Variant& variant, double f, double watts, const CoilQModel& mode
 {
     if (!variant.Buildable()) {
         return false;
+    }
+    if (variant.kind == VariantKind::Designed) {
+        // its coils come wound, with their own Q
+        return true;
     }
     const Ladder original = variant.lossy;
     for (int pass = 0; pass < 2; ++pass) {
@@ -227,6 +240,10 @@ StandardPart ChooseStandardPart(double value, Part part, ESeries series)
 Ladder WithStandardParts(const Variant& variant)
 {
     Ladder ladder = variant.lossy;
+    if (variant.kind == VariantKind::Designed) {
+        // already the parts to buy and the coils as wound
+        return ladder;
+    }
     for (std::size_t e = 0; e < ladder.elements.size(); ++e) {
         Element& element = ladder.elements[e];
         if (variant.roles.at(e) != PartRole::GeneratorCapacitance) {

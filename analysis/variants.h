@@ -67,6 +67,9 @@ struct Variant {
 // `ownValues` holds one value (F or H) for each element of the window's
 // network; the exact ones with NoSolution where there is no such design. A
 // tank: scheme 1 and scheme 2, each with its fault where it cannot be built.
+// Last, for a PI or L case with a designed network, that network (Designed):
+// lossy as designed, each part with its own Q (`q` does not apply to it),
+// ideal the same without losses.
 // `q` is the coils' and capacitors' unloaded Q (a tank has its own Qo).
 std::vector<Variant> CaseVariants(const NetworkCase& networkCase, PartQ q,
                                   std::span<const double> ownValues = {});
@@ -96,7 +99,7 @@ using CoilQModel = std::function<std::optional<ModelledCoil>(std::size_t element
 // asked for the L the network needs. False, the variant unchanged, when the
 // model has no Q (or one not finite and above 0) for a coil. An inductance
 // that is not finite and above 0 is taken as the one asked for. watts into
-// the load, f in Hz.
+// the load, f in Hz. A Designed variant's coils come wound: left alone (true).
 bool ApplyCoilQ(Variant& variant, double f, double watts, const CoilQModel& model);
 
 // The part to buy for a computed value: its nearest E12 value when that lies
@@ -120,7 +123,8 @@ StandardPart ChooseStandardPart(double value, Part part);
 StandardPart ChooseStandardPart(double value, Part part, ESeries series);
 
 // The ladder with each part to buy (every element but a generator's own
-// capacitance) replaced by its ChooseStandardPart().
+// capacitance) replaced by its ChooseStandardPart(); a Designed variant's
+// parts are those to buy already, and stay.
 Ladder WithStandardParts(const Variant& variant);
 
 }  // namespace vortan

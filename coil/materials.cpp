@@ -233,11 +233,10 @@ CoilMaterials ParseCoilMaterials(std::string_view text)
 
 const CoilMaterials& BuiltInCoilMaterials()
 {
-    static std::unique_ptr<CoilMaterials> materials;
-    if (!materials) {
-        materials = std::make_unique<CoilMaterials>(ParseCoilMaterials(CoilMaterialsCsv()));
-    }
-    return *materials;
+    // made once, safely from any thread (the output network design winds
+    // its coils off the window's thread)
+    static const CoilMaterials materials = ParseCoilMaterials(CoilMaterialsCsv());
+    return materials;
 }
 
 std::optional<std::complex<double>> PermeabilityAt(const FerritePermeability& table, double f_Hz)

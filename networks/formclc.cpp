@@ -109,10 +109,11 @@ TFormCLC::TFormCLC(const FieldContext& context) : context_(context)
     SetTabOrder({EditRi, EditRo, ButtonLC, ButtonCL, ButtonCLC, EditF, Button1, Button2});
     EditRi->setFocus();
 
-    // The network's response comes first in the element labels' menus.
+    // The network's response comes first in the element labels' menus, and
+    // the design of one that meets the harmonic limit beside it.
     ResponseLink* response = AttachNetworkResponse(
         this, {StaticText1, StaticText2, StaticText3}, context_.dialogs, context_.separator,
-        [this]() -> const std::optional<NetworkCase>& { return ComputedNetwork(); });
+        [this]() -> const std::optional<NetworkCase>& { return ComputedNetwork(); }, true);
     // An element's label holds a capacitor or a coil, as its unit says.
     for (QLabel* label : {StaticText1, StaticText2, StaticText3}) {
         AttachStandardValuesByUnit(label, context_.separator);

@@ -20,9 +20,12 @@ class ResponseLink;
 // window has no network the analysis can take. `computed` gives the network
 // the window computed last (its ComputedNetwork()). The returned link then
 // follows the window's calculations (FollowClicks), connected after the
-// window's handlers so that it sees their outcome.
+// window's handlers so that it sees their outcome. With `offerDesign`,
+// "Zaprojektuj sieć spełniającą normę…" follows each entry (for a PI or an
+// L; greyed out with its hint otherwise).
 ResponseLink* AttachNetworkResponse(QWidget* window, std::initializer_list<QWidget*> controls,
                                     Dialogs& dialogs, char16_t separator,
-                                    std::function<const std::optional<NetworkCase>&()> computed);
+                                    std::function<const std::optional<NetworkCase>&()> computed,
+                                    bool offerDesign = false);
 
 }  // namespace vortan

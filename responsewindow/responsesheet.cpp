@@ -65,6 +65,24 @@ void ResponseWindow::contextMenuEvent(QContextMenuEvent* event)
         action->setEnabled(!designs_.empty());
     }
     connect(preview, &QAction::triggered, this, &ResponseWindow::PreviewSheet);
+    // a network that meets the limit, designed for the task of the one shown
+    menu.addSeparator();
+    QAction* design = menu.addAction(tr("Zaprojektuj sieć spełniającą normę…"));
+    const bool lOrPi = !designs_.empty() && case_.kind != NetworkCase::Kind::Tank;
+    design->setEnabled(designOpener_ && lOrPi);
+    if (!design->isEnabled()) {
+        design->setToolTip(!designOpener_ ? tr("Projektu sieci nie da się tu otworzyć.")
+                                          : tr("Tylko dla sieci PI i L z okna L/PI."));
+    }
+    connect(design, &QAction::triggered, this, [this] {
+        // after the menu is gone: the design window takes the focus
+        const DesignStart start = ShownDesignStart();
+        QMetaObject::invokeMethod(this, [this, start] {
+            if (designOpener_) {
+                designOpener_(start);
+            }
+        }, Qt::QueuedConnection);
+    });
     connect(pdf, &QAction::triggered, this, [this] {
         // what the last attempt said is past, whatever this one comes to
         status_->clear();
@@ -79,6 +97,18 @@ void ResponseWindow::contextMenuEvent(QContextMenuEvent* event)
         ExportSheet(path);
     });
     menu.exec(event->globalPos());
+}
+
+DesignStart ResponseWindow::ShownDesignStart() const
+{
+    DesignStart start;
+    start.networkCase = case_;
+    // a new design starts from the task, not from the last one
+    start.networkCase.designed.reset();
+    start.watts = power_->value();
+    start.q = {coilQ_->value(), capacitorQ_->value()};
+    start.coilQFromModel = ModelOn();
+    return start;
 }
 
 std::optional<CoilModelQ> ResponseWindow::SheetCoilModel() const

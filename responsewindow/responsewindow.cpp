@@ -75,12 +75,14 @@ constexpr int kSweepPoints = 600;
 
 // A network's colour by what it is, so that one left out changes no other:
 // the window's values and scheme 1 blue, the exact design and scheme 2 red
-// (their E12 variants the same, dashed), the own values green.
+// (their E12 variants the same, dashed), the own values green, a designed
+// network purple.
 QColor Colour(VariantKind kind)
 {
     const QColor blue(0x1f, 0x4e, 0xb4);
     const QColor red(0xc0, 0x39, 0x2b);
     const QColor green(0x2e, 0x8b, 0x3e);
+    const QColor purple(0x7d, 0x3c, 0x98);
     switch (kind) {
     case VariantKind::WindowValues:
     case VariantKind::WindowValuesE12:
@@ -92,6 +94,8 @@ QColor Colour(VariantKind kind)
         return red;
     case VariantKind::OwnValues:
         return green;
+    case VariantKind::Designed:
+        return purple;
     }
     return blue;
 }
@@ -513,6 +517,10 @@ QString ResponseWindow::VariantName(VariantKind kind) const
         return tr("Schemat 1");
     case VariantKind::Scheme2:
         return tr("Schemat 2");
+    case VariantKind::Designed:
+        // in the design's own words
+        return tr("Projekt: %1")
+            .arg(case_.designed ? QString::fromStdString(case_.designed->name) : QString());
     }
     return QString();
 }
@@ -566,7 +574,8 @@ void ResponseWindow::BuildDesigns()
         QStringList why;
         QStringList cannot;
         for (Design& design : designs_) {
-            if (!design.Buildable()) {
+            // a designed network's coils come wound, with their own Q
+            if (!design.Buildable() || design.kind == VariantKind::Designed) {
                 continue;
             }
             QString reason;
@@ -612,6 +621,10 @@ void ResponseWindow::BuildDesigns()
     if (case_.kind != NetworkCase::Kind::Tank) {
         notes << tr("Krzywe i tabele: elementy z podanymi dobrociami, moc w obciążeniu Ro; "
                     "cienka krzywa: pierwsza sieć bez strat.");
+        if (case_.designed) {
+            notes << tr("„%1”: części z dobrociami z projektu, cewki nawinięte, jak w projekcie.")
+                         .arg(VariantName(VariantKind::Designed));
+        }
         // the row of the table that holds for the network's frequency
         const HarmonicLimit limit = LimitAt(power_->value(), case_.f);
         notes << tr("Granica harmonicznych: %1, 43 + 10·log P dB lub %2 dB, co łagodniejsze; "
@@ -1063,7 +1076,14 @@ void ResponseWindow::FillTables()
         QWidget* page = held.get();
         auto* layout = new QVBoxLayout(page);
         // each coil row's menu opens the coil window for that coil at the power
-        const std::vector<std::optional<CoilAtPower>> coils = CoilsOf(design, p);
+        // (by row: a resonator's capacitor has a row of its own after its coil)
+        const std::vector<const PartAtPower*> listed = p.Rows();
+        const std::vector<std::optional<CoilAtPower>> byElement = CoilsOf(design, p);
+        std::vector<std::optional<CoilAtPower>> coils;
+        for (const PartAtPower* part : listed) {
+            coils.push_back(part->partnerOf ? std::nullopt
+                                            : byElement[static_cast<std::size_t>(part - p.parts.data())]);
+        }
         RowEntries coilEntry;
         if (host_ != nullptr) {
             coilEntry = [this, coils](QMenu& menu, int row) {
@@ -1091,11 +1111,19 @@ void ResponseWindow::FillTables()
         layout->addWidget(summary, 1);
 
         QStringList values;
-        elements->setRowCount(static_cast<int>(p.parts.size()));
-        for (std::size_t e = 0; e < p.parts.size(); ++e) {
-            const PartAtPower& part = p.parts[e];
+        elements->setRowCount(static_cast<int>(listed.size()));
+        for (std::size_t e = 0; e < listed.size(); ++e) {
+            const PartAtPower& part = *listed[e];
             const bool capacitor = part.part == Part::Capacitor;
-            const QString name = QString::fromStdString(part.name);
+            QString name = QString::fromStdString(part.name);
+            if (part.partnerOf) {
+                // the capacitor beside its coil: in parallel in the line, in
+                // series across it (two bars: the parallel sign is missing
+                // from common faces)
+                const Element& coil = design.lossy.elements[*part.partnerOf];
+                name = (coil.placement == Placement::Series ? tr("%1 (|| %2)") : tr("%1 (+ %2)"))
+                           .arg(name, QString::fromStdString(coil.name));
+            }
             const QString number = PartNumber(part.value, capacitor);
             const QString value = PartText(part.value, capacitor);
             values << name + QLatin1Char(' ') + value;
@@ -1157,7 +1185,11 @@ void ResponseWindow::FillTables()
                 }
                 rows.emplace_back(tr("Pasmo WFS ≤ %1").arg(Number(s, 1)), text);
             }
-            if (!ModelOn()) {
+            if (design.kind == VariantKind::Designed) {
+                // its parts' own Q, whatever the fields say
+                rows.emplace_back(tr("Sprawność (Q części z projektu)"), Number(100 * p.efficiency, 1) + tr(" %"));
+                rows.emplace_back(tr("Moc tracona w cewkach"), Significant(p.coilLoss) + tr(" W"));
+            } else if (!ModelOn()) {
                 rows.emplace_back(tr("Sprawność (Q cewki %1, kondensatorów %2)")
                                       .arg(Number(coilQ_->value(), 0), Number(capacitorQ_->value(), 0)),
                                   Number(100 * p.efficiency, 1) + tr(" %"));

@@ -68,8 +68,9 @@ public:
     };
     const std::vector<Design>& Designs() const { return designs_; }
 
-    // What the controls do, for the buttons and for tests.
-    void SetPower(double watts);
+    // What the controls do, for the buttons and for tests (the power also
+    // for the program's side of the module, which shows a design at its own).
+    Q_INVOKABLE void SetPower(double watts);
     // The coils' Q from the coil window's model instead of the field.
     void UseCoilModel(bool use);
     void SetRange(double fromMHz, double toMHz);
@@ -105,8 +106,13 @@ public:
     // What the sheet's PDF entry does after its dialog: a failure, with its
     // reason, in a message box and on the status line.
     bool ExportSheet(const QString& path);
-    // The print preview of the sheet, from which it is printed or saved.
-    void PreviewSheet();
+    // The print preview of the sheet, from which it is printed or saved
+    // (invokable, for the program's side of the module, as Export).
+    Q_INVOKABLE void PreviewSheet();
+    // What "Zaprojektuj sieć spełniającą normę…" hands the design window:
+    // the network shown (without a designed one), the power, the Q fields
+    // and whether the coils' Q follows the coil model.
+    DesignStart ShownDesignStart() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

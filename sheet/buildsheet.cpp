@@ -130,25 +130,44 @@ QString Title(const SheetInput& in, const Writer& write)
 }
 
 SheetNetwork Network(const QString& name, const Ladder& ladder, const AtPower& atPower,
-                     const Writer& write, const std::optional<CoilModelQ>& coilModel)
+                     const Writer& write, const std::optional<CoilModelQ>& coilModel, bool designed)
 {
     SheetNetwork n;
     n.name = name;
     n.ladder = ladder;
-    for (const PartAtPower& part : atPower.parts) {
+    for (std::size_t e = 0; e < atPower.parts.size(); ++e) {
+        const PartAtPower& part = atPower.parts[e];
+        n.labels.push_back(write.Part(part.value, part.part == Part::Capacitor));
+        const PartAtPower* partner = atPower.PartnerOf(e);
+        n.partnerNames.push_back(partner != nullptr ? QString::fromStdString(partner->name) : QString());
+        n.partnerLabels.push_back(partner != nullptr ? write.Part(partner->value, true) : QString());
+    }
+    for (const PartAtPower* listed : atPower.Rows()) {
+        const PartAtPower& part = *listed;
         const bool capacitor = part.part == Part::Capacitor;
-        n.labels.push_back(write.Part(part.value, capacitor));
         if (!part.ToBuy()) {
             continue;
         }
         SheetPart row;
         row.name = QString::fromStdString(part.name);
+        if (part.partnerOf) {
+            // beside its coil: in parallel in the line, in series to ground
+            const Element& coil = ladder.elements[*part.partnerOf];
+            row.name = (coil.placement == Placement::Series ? SheetTexts::tr("%1 (|| %2)") : SheetTexts::tr("%1 (+ %2)"))
+                           .arg(row.name, QString::fromStdString(coil.name));
+        }
         row.value = write.Part(part.value, capacitor);
         row.standard = StandardText(part, write);
+        if (designed) {
+            // the design's own parts: bought as they are, the coils wound
+            row.standard = capacitor ? SheetTexts::tr("%1 (z projektu)").arg(write.Shown(part.value * 1e12, Quantity::Capacitance))
+                                     : SheetTexts::tr("nawinąć, jak w projekcie");
+            row.wound = !capacitor;
+        }
         row.reactance = write.Number(part.reactance, 2);
         row.peak = write.Number(part.voltagePeak, 1);
         row.current = write.Number(part.currentRms, 2);
-        if (!capacitor && part.currentRms > kMouldedInductorMaxA) {
+        if (!designed && !capacitor && part.currentRms > kMouldedInductorMaxA) {
             // no small moulded part carries that: wound, as the model winds it where there is one
             // (the model's winding, where there is one, is what to buy)
             row.standard = SheetTexts::tr("nawinąć: ponad %1 A").arg(write.Number(kMouldedInductorMaxA, 2));
@@ -161,7 +180,7 @@ SheetNetwork Network(const QString& name, const Ladder& ladder, const AtPower& a
                              : SheetTexts::tr("≥ %1 V").arg(least);
         } else {
             row.rating = SheetTexts::tr("≥ %1 A sk.").arg(write.Number(part.currentRms, 2));
-            if (coilModel && !coilModel->winding.isEmpty()) {
+            if (!designed && coilModel && !coilModel->winding.isEmpty()) {
                 row.rating += QStringLiteral("; ") + coilModel->winding;
             }
         }
@@ -229,7 +248,8 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
     // the networks to build: the window's own (PI, L) or both schemes (a tank)
     std::vector<Variant> built;
     for (Variant& v : CaseVariants(c, partQ)) {
-        if (v.kind == VariantKind::WindowValues || v.kind == VariantKind::Scheme1 || v.kind == VariantKind::Scheme2) {
+        if (v.kind == VariantKind::WindowValues || v.kind == VariantKind::Scheme1 || v.kind == VariantKind::Scheme2 ||
+            v.kind == VariantKind::Designed) {
             if (coilModel && v.kind == VariantKind::WindowValues) {
                 // the coil that will be wound, as the window analysed it
                 const ModelledCoil wound{coilModel->Q, coilModel->L_H};
@@ -239,12 +259,17 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
         }
     }
 
+    sheet.stacked = c.designed && !tank;
     sheet.figureColumns << SheetTexts::tr("Wielkość");
     std::vector<std::vector<std::pair<QString, QString>>> columns;
     for (const Variant& b : built) {
+        const bool designed = b.kind == VariantKind::Designed;
         const QString name = b.kind == VariantKind::WindowValues ? SheetTexts::tr("Wartości okna")
                              : b.kind == VariantKind::Scheme1    ? SheetTexts::tr("Schemat 1")
-                                                                 : SheetTexts::tr("Schemat 2");
+                             : designed ? SheetTexts::tr("Projekt: %1").arg(QString::fromStdString(c.designed->name))
+                                        : SheetTexts::tr("Schemat 2");
+        // the design's coils come wound with their own Q: no model of the window's coil for it
+        const std::optional<CoilModelQ> model = designed ? std::nullopt : coilModel;
         sheet.figureColumns << name;
         std::vector<std::pair<QString, QString>> rows;
         if (!b.Buildable()) {
@@ -259,7 +284,7 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
         }
         const AtPower p = FiguresAtPower(b, c.f, watts);
         const HarmonicLimit& limit = p.limit;
-        SheetNetwork n = Network(name, b.lossy, p, write, coilModel);
+        SheetNetwork n = Network(name, b.lossy, p, write, model, designed);
         n.sourceLabel = (tank ? SheetTexts::tr("Rg %1 Ω") : SheetTexts::tr("Ri %1 Ω")).arg(write.Compact(b.lossy.source));
         n.loadLabel = (tank ? SheetTexts::tr("Rl %1 Ω") : SheetTexts::tr("Ro %1 Ω")).arg(write.Compact(b.lossy.load));
         sheet.networks.push_back(std::move(n));
@@ -268,8 +293,9 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
                           write.Swr(p.swr));
         rows.emplace_back(SheetTexts::tr("WFS przy f z częściami E12 z tabeli"), write.Swr(TableSwr(b, p, c.f)));
         rows.emplace_back(SheetTexts::tr("Transmisja przy f"), write.Number(p.gainDb, 2) + SheetTexts::tr(" dB"));
-        const QString efficiency =
-            noEfficiency.isEmpty() ? write.Number(100 * p.efficiency, 1) + SheetTexts::tr(" %") : noEfficiency;
+        const QString efficiency = noEfficiency.isEmpty() || designed
+                                       ? write.Number(100 * p.efficiency, 1) + SheetTexts::tr(" %")
+                                       : noEfficiency;
         if (!tank) {
             rows.emplace_back(SheetTexts::tr("Granica harmonicznych"),
                               SheetTexts::tr("%1 dBc dla %2 W PEP (%3)")
@@ -282,15 +308,15 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
                                                      : SheetTexts::tr("brakuje %1 dB").arg(write.Number(-h.marginDb, 1))));
             }
             rows.emplace_back(SheetTexts::tr("Sprawność"), efficiency);
-            QString coilLoss = write.Significant(coilModel && coilModel->loss_W ? *coilModel->loss_W : p.coilLoss) +
+            QString coilLoss = write.Significant(model && model->loss_W ? *model->loss_W : p.coilLoss) +
                                SheetTexts::tr(" W");
-            if (noModelQ) {
+            if (noModelQ && !designed) {
                 coilLoss = SheetTexts::tr("brak: model nie daje Q");
-            } else if (coilModel && !coilModel->cannotWork.isEmpty()) {
-                coilLoss = SheetTexts::tr("%1 — cewka nie może pracować: %2").arg(coilLoss, coilModel->cannotWork);
+            } else if (model && !model->cannotWork.isEmpty()) {
+                coilLoss = SheetTexts::tr("%1 — cewka nie może pracować: %2").arg(coilLoss, model->cannotWork);
             }
             rows.emplace_back(SheetTexts::tr("Moc tracona w cewce"), coilLoss);
-            if (coilModel) {
+            if (model) {
                 const Element* coil = nullptr;
                 const Element* asked = nullptr;
                 for (std::size_t e = 0; e < b.lossy.elements.size(); ++e) {
@@ -309,12 +335,12 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
                                                      write.Deviation(deviation)));
                 }
             }
-            if (coilModel && !coilModel->conclusion.isEmpty()) {
-                rows.emplace_back(SheetTexts::tr("Cewka: wniosek"), coilModel->conclusion);
+            if (model && !model->conclusion.isEmpty()) {
+                rows.emplace_back(SheetTexts::tr("Cewka: wniosek"), model->conclusion);
             }
-            if (coilModel && coilModel->temperatureRise_K) {
+            if (model && model->temperatureRise_K) {
                 rows.emplace_back(SheetTexts::tr("Przyrost temperatury rdzenia cewki"),
-                                  write.Significant(*coilModel->temperatureRise_K) + SheetTexts::tr(" K"));
+                                  write.Significant(*model->temperatureRise_K) + SheetTexts::tr(" K"));
             }
             rows.emplace_back(SheetTexts::tr("Moc tracona w kondensatorach"),
                               write.Significant(p.capacitorLoss) + SheetTexts::tr(" W"));
@@ -372,6 +398,12 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
                                       "250–830 mA przy DC, np. seria Bourns 9310: 385 mA przy 2,7 µH).")
                            .arg(write.Number(kMouldedInductorMaxA, 2));
     }
+    if (c.designed && !tank) {
+        sheet.notes << SheetTexts::tr("„%1”: części i ich dobrocie z projektu sieci wyjściowej, kondensatory "
+                                      "do kupienia takie, jak są, cewki nawinąć jak w projekcie; rezonator: "
+                                      "kondensator równolegle do cewki w linii (||), szeregowo z cewką do masy (+).")
+                           .arg(sheet.figureColumns.back());
+    }
     if (!tank) {
         const HarmonicLimit limit = LimitAt(watts, c.f);
         sheet.notes << SheetTexts::tr("Liczby dla elementów o podanych dobrociach i mocy %1 W w obciążeniu Ro. "
@@ -397,6 +429,9 @@ BuildSheet MakeBuildSheet(const SheetInput& in)
     case NetworkCase::Kind::Tank:
         origin = SheetTexts::tr("wartości elementów z okna dopasowania LC (schematy 1 i 2)");
         break;
+    }
+    if (c.designed && !tank) {
+        origin += SheetTexts::tr("; sieć zaprojektowana w oknie „Projekt sieci wyjściowej”");
     }
     sheet.sources = SheetTexts::tr("Źródła: %1; napięcia, prądy, WFS i transmisja z analizy obwodu drabinkowego "
                           "(prawa Kirchhoffa, impedancje zespolone); granica harmonicznych: ITU Radio "

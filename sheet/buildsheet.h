@@ -30,15 +30,19 @@ struct SheetPart {
     bool wound = false; // a coil to wind: no moulded part carries its current
 };
 
-// One network on the sheet: the calculator window's values, or one of the
-// LC matching window's schemes.
+// One network on the sheet: the calculator window's values, one of the LC
+// matching window's schemes, or a network designed for the window's task.
 struct SheetNetwork {
     QString name;
     Ladder ladder;               // drawn: each element's name, place and kind
     std::vector<QString> labels; // each element's value as drawn beside it
+    // a resonator's capacitor (drawn beside its coil): its name and value,
+    // by element; empty for an element without one
+    std::vector<QString> partnerNames;
+    std::vector<QString> partnerLabels;
     QString sourceLabel;         // "Ri 50 Ω"
     QString loadLabel;           // "Ro 200 Ω"
-    std::vector<SheetPart> parts;  // the elements to buy, in order
+    std::vector<SheetPart> parts;  // the parts to buy, in order, a resonator's capacitor after its coil
     QString unbuildable;         // why it cannot be built (then no ladder, no parts)
 };
 
@@ -53,6 +57,9 @@ struct BuildSheet {
     QString title;     // network, f, Ri → Ro, power
     QString subtitle;  // date, program and version, the parts' Q
     std::vector<SheetNetwork> networks;
+    // drawn one under the other, each across the page (a designed ladder
+    // of any length among them), not side by side
+    bool stacked = false;
     QStringList partColumns;    // headers of the parts table
     QStringList figureColumns;  // "Wielkość" and each network's name
     std::vector<SheetFigure> figures;
@@ -64,7 +71,7 @@ struct BuildSheet {
 // What the sheet is made from: the network the window shows, at the power
 // and with the parts' Q it was given, and the plot it draws.
 struct SheetInput {
-    NetworkCase networkCase;  // has passed Check()
+    NetworkCase networkCase;  // has passed Check(); a designed network is drawn beside the window's
     double watts = 100;       // in the load, PEP
     PartQ q;                  // of the coils and capacitors (a tank: its Qo)
     char16_t separator = u',';

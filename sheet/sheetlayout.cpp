@@ -97,15 +97,22 @@ double SheetLayout::Pass(QCPPainter& painter, double scale, double plotHeight, b
              .height();
     y += gap;
 
-    // the networks side by side
-    const auto count = static_cast<double>(std::max<std::size_t>(sheet_.networks.size(), 1));
-    const double column = (width - (count - 1) * gap) / count;
-    double tallest = 0;
-    for (std::size_t n = 0; n < sheet_.networks.size(); ++n) {
-        const QRectF box(static_cast<double>(n) * (column + gap), y, column, 1e9);
-        tallest = std::max(tallest, Schematic(painter, box, sheet_.networks[n], scale, dry));
+    // the networks side by side; with a designed one (a ladder of any
+    // length), one under the other, each across the page
+    if (!sheet_.stacked) {
+        const auto count = static_cast<double>(std::max<std::size_t>(sheet_.networks.size(), 1));
+        const double column = (width - (count - 1) * gap) / count;
+        double tallest = 0;
+        for (std::size_t n = 0; n < sheet_.networks.size(); ++n) {
+            const QRectF box(static_cast<double>(n) * (column + gap), y, column, 1e9);
+            tallest = std::max(tallest, Schematic(painter, box, sheet_.networks[n], scale, dry));
+        }
+        y += tallest + gap;
+    } else {
+        for (const SheetNetwork& network : sheet_.networks) {
+            y += Schematic(painter, QRectF(0, y, width, 1e9), network, scale, dry) + gap;
+        }
     }
-    y += tallest + gap;
 
     // the parts, under each network's name when there are more
     std::vector<Row> rows;
@@ -339,7 +346,9 @@ double SheetLayout::Schematic(QPainter& painter, const QRectF& box, const SheetN
                    .height();
     }
 
-    // the drawing at its natural size, then as a whole smaller if it is too wide
+    // the drawing at its natural size, then as a whole smaller if it is too
+    // wide; a ladder that would shrink below kLeastShrink goes on in a row
+    // below, from a pair of terminals named alike
     const QFont font = Font(8 * scale);
     const QFontMetricsF metrics(font, painter.device());
     const double line = metrics.height();
@@ -348,107 +357,194 @@ double SheetLayout::Schematic(QPainter& painter, const QRectF& box, const SheetN
     const double body = 8 * mm_ * scale;    // a part's length
     const double thick = 3.8 * mm_ * scale; // and its breadth
     const double lead = 2 * mm_ * scale;
+    const double bracket = thick + 2 * mm_ * scale;  // a trap's capacitor above its coil
+    constexpr double kLeastShrink = 0.8;
 
     struct Slot {
         Symbol symbol;
         bool series;
         QStringList label;
+        QStringList partnerLabel;  // a resonator's capacitor
+        bool terminal = false;     // where a row ends and the next goes on
         double width = 0;
         double at = 0;  // the symbol's centre
     };
+    const auto widest = [&](const QStringList& texts) {
+        double w = 0;
+        for (const QString& text : texts) {
+            w = std::max(w, metrics.horizontalAdvance(text));
+        }
+        return w;
+    };
+    const auto sized = [&](Slot s) {
+        const double label = widest(s.label + s.partnerLabel);
+        s.width = s.terminal ? label + 2 * pad
+                  : s.series ? std::max(body + 2 * lead, label + pad)
+                             : thick + pad + label + pad;
+        return s;
+    };
     std::vector<Slot> parts;
-    parts.push_back({Symbol::Generator, false, {network.sourceLabel}});
+    parts.push_back(sized({Symbol::Generator, false, {network.sourceLabel}, {}}));
     for (std::size_t e = 0; e < network.ladder.elements.size(); ++e) {
         const Element& element = network.ladder.elements[e];
         const Symbol symbol = element.part == Part::Capacitor ? Symbol::Capacitor
                               : element.part == Part::Inductor ? Symbol::Inductor
                                                                : Symbol::Resistor;
-        parts.push_back({symbol, element.placement == Placement::Series,
-                         {QString::fromStdString(element.name), network.labels[e]}});
-    }
-    parts.push_back({Symbol::Resistor, false, {network.loadLabel}});
-    double natural = 0;
-    for (Slot& s : parts) {
-        double label = 0;
-        for (const QString& text : s.label) {
-            label = std::max(label, metrics.horizontalAdvance(text));
+        Slot slot{symbol, element.placement == Placement::Series,
+                  {QString::fromStdString(element.name), network.labels[e]}, {}};
+        if (e < network.partnerNames.size() && !network.partnerNames[e].isEmpty()) {
+            slot.partnerLabel = {network.partnerNames[e], network.partnerLabels[e]};
         }
-        s.width = s.series ? std::max(body + 2 * lead, label + pad) : thick + pad + label + pad;
-        natural += s.width;
+        parts.push_back(sized(slot));
     }
-    const double shrink = std::min(1.0, box.width() / natural);
-    const double height = 2 * line + 0.5 * mm_ * scale + rail + pad;
-    if (dry) {
-        return heading.height() + 0.5 * mm_ * scale + height * shrink;
+    parts.push_back(sized({Symbol::Resistor, false, {network.loadLabel}, {}}));
+
+    // the rows: as many slots as go at kLeastShrink, each row but the last
+    // ending in a terminal that the next begins with
+    std::vector<std::vector<Slot>> rows(1);
+    double used = 0;
+    int terminals = 0;
+    for (const Slot& slot : parts) {
+        const QString name = QString(QChar(u'A' + terminals % 26));
+        const Slot end = sized({Symbol::Resistor, false, {QStringLiteral("→ ") + name}, {}, true});
+        if (!rows.back().empty() && used + slot.width + end.width > box.width() / kLeastShrink &&
+            rows.back().size() > 1) {
+            rows.back().push_back(end);
+            rows.emplace_back();
+            rows.back().push_back(sized({Symbol::Resistor, false, {name + QStringLiteral(" →")}, {}, true}));
+            used = rows.back().back().width;
+            ++terminals;
+        }
+        rows.back().push_back(slot);
+        used += slot.width;
     }
 
-    painter.save();
-    painter.translate(box.left(), top);
-    painter.scale(shrink, shrink);
-    const QTransform placed = painter.transform();
-    const double upper = 2 * line + 0.5 * mm_ * scale;
-    const double lower = upper + rail;
-    double x = 0;
-    for (Slot& s : parts) {
-        s.at = s.series ? x + s.width / 2 : x + thick / 2 + pad / 2;
-        x += s.width;
-    }
-    const QPen wire(Qt::black, 0.25 * mm_ * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(wire);
-    // the upper wire, broken where a series part stands in it, and the common one
-    double from = parts.front().at;
-    for (const Slot& s : parts) {
-        if (s.series) {
-            painter.drawLine(QPointF(from, upper), QPointF(s.at - s.width / 2, upper));
-            from = s.at + s.width / 2;
+    // every row to one scale, the widest's
+    double shrink = 1;
+    for (const std::vector<Slot>& row : rows) {
+        double natural = 0;
+        for (const Slot& s : row) {
+            natural += s.width;
         }
+        shrink = std::min(shrink, box.width() / natural);
     }
-    painter.drawLine(QPointF(from, upper), QPointF(parts.back().at, upper));
-    painter.drawLine(QPointF(parts.front().at, lower), QPointF(parts.back().at, lower));
+    double height = 0;
+    for (std::vector<Slot>& row : rows) {
+        bool trap = false;
+        for (const Slot& s : row) {
+            trap = trap || (s.series && !s.partnerLabel.isEmpty());
+        }
+        const double upper = 2 * line + 0.5 * mm_ * scale + (trap ? bracket + 2 * line : 0);
+        const double lower = upper + rail;
+        const double rowHeight = lower + pad;
+        if (!dry) {
+            painter.save();
+            painter.translate(box.left(), top);
+            painter.scale(shrink, shrink);
+            const QTransform placed = painter.transform();
+            double x = 0;
+            for (Slot& s : row) {
+                s.at = s.series || s.terminal ? x + s.width / 2 : x + thick / 2 + pad / 2;
+                x += s.width;
+            }
+            const QPen wire(Qt::black, 0.25 * mm_ * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            painter.setPen(wire);
+            // the upper wire, broken where a series part stands in it, and the common one
+            double from = row.front().at;
+            for (const Slot& s : row) {
+                if (s.series) {
+                    painter.drawLine(QPointF(from, upper), QPointF(s.at - s.width / 2, upper));
+                    from = s.at + s.width / 2;
+                }
+            }
+            painter.drawLine(QPointF(from, upper), QPointF(row.back().at, upper));
+            painter.drawLine(QPointF(row.front().at, lower), QPointF(row.back().at, lower));
 
-    std::vector<QRectF> labels;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Slot& s = parts[i];
-        painter.save();
-        painter.setPen(wire);
-        if (s.series) {
-            painter.translate(s.at, upper);
-            DrawSymbol(painter, s.symbol, s.width, body, thick);
-        } else {
-            painter.translate(s.at, (upper + lower) / 2);
-            painter.rotate(90);
-            DrawSymbol(painter, s.symbol, rail, body, thick);
+            std::vector<QRectF> labels;
+            const auto label = [&](const QRectF& area, int flags, const QStringList& lines) {
+                const QString text = lines.join(QLatin1Char('\n'));
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(area, flags, text);
+                labels.push_back(placed.mapRect(painter.boundingRect(area, flags, text)));
+            };
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const Slot& s = row[i];
+                const double lines = static_cast<double>(s.label.size());
+                if (s.terminal) {
+                    // open terminals on both wires, named
+                    painter.setPen(wire);
+                    painter.setBrush(Qt::white);
+                    for (const double y : {upper, lower}) {
+                        painter.drawEllipse(QPointF(s.at, y), 0.7 * mm_ * scale, 0.7 * mm_ * scale);
+                    }
+                    painter.setBrush(Qt::NoBrush);
+                    label(QRectF(s.at - s.width / 2, (upper + lower) / 2 - line / 2, s.width, line),
+                          Qt::AlignHCenter | Qt::AlignVCenter, s.label);
+                    continue;
+                }
+                const bool resonator = !s.partnerLabel.isEmpty();
+                painter.save();
+                painter.setPen(wire);
+                if (s.series) {
+                    painter.translate(s.at, upper);
+                    DrawSymbol(painter, s.symbol, s.width, body, thick);
+                    if (resonator) {
+                        // its capacitor in parallel, above it
+                        const double x0 = -body / 2 - lead / 2;
+                        painter.drawLine(QPointF(x0, 0), QPointF(x0, -bracket));
+                        painter.drawLine(QPointF(-x0, 0), QPointF(-x0, -bracket));
+                        painter.translate(0, -bracket);
+                        DrawSymbol(painter, Symbol::Capacitor, -2 * x0, body, thick);
+                    }
+                } else if (resonator) {
+                    // the coil and its capacitor in series to the common wire
+                    painter.translate(s.at, upper + rail / 4);
+                    painter.rotate(90);
+                    DrawSymbol(painter, s.symbol, rail / 2, body * 0.5, thick);
+                    painter.translate(rail / 2, 0);
+                    DrawSymbol(painter, Symbol::Capacitor, rail / 2, body * 0.5, thick);
+                } else {
+                    painter.translate(s.at, (upper + lower) / 2);
+                    painter.rotate(90);
+                    DrawSymbol(painter, s.symbol, rail, body, thick);
+                }
+                painter.restore();
+                if (!s.series && i != 0 && i + 1 != row.size()) {
+                    // where the branch meets the upper wire
+                    painter.setBrush(Qt::black);
+                    painter.drawEllipse(QPointF(s.at, upper), 0.5 * mm_ * scale, 0.5 * mm_ * scale);
+                    painter.drawEllipse(QPointF(s.at, lower), 0.5 * mm_ * scale, 0.5 * mm_ * scale);
+                    painter.setBrush(Qt::NoBrush);
+                }
+                if (s.series && resonator) {
+                    // the coil's name under it, its capacitor's above that
+                    label(QRectF(s.at - s.width / 2, upper + thick / 2 + 0.3 * mm_ * scale, s.width, line * lines),
+                          Qt::AlignHCenter | Qt::AlignTop, s.label);
+                    label(QRectF(s.at - s.width / 2, upper - bracket - thick / 2 - line * 2 - 0.3 * mm_ * scale,
+                                 s.width, line * 2),
+                          Qt::AlignHCenter | Qt::AlignBottom, s.partnerLabel);
+                } else if (s.series) {
+                    label(QRectF(s.at - s.width / 2, upper - thick / 2 - line * lines - 0.3 * mm_ * scale, s.width,
+                                 line * lines),
+                          Qt::AlignHCenter | Qt::AlignBottom, s.label);
+                } else {
+                    const QStringList all = s.label + s.partnerLabel;
+                    const double h = line * static_cast<double>(all.size());
+                    label(QRectF(s.at + thick / 2 + pad / 2, (upper + lower) / 2 - h / 2, s.width, h),
+                          Qt::AlignLeft | Qt::AlignVCenter, all);
+                }
+            }
+            painter.restore();
+            for (const QRectF& rect : labels) {
+                items_.push_back({QStringLiteral("schematic label"), rect});
+            }
+            items_.push_back({QStringLiteral("schematic"), QRectF(box.left(), top, x * shrink, rowHeight * shrink)});
         }
-        painter.restore();
-        if (!s.series && i != 0 && i + 1 != parts.size()) {
-            // where the branch meets the upper wire
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(QPointF(s.at, upper), 0.5 * mm_ * scale, 0.5 * mm_ * scale);
-            painter.drawEllipse(QPointF(s.at, lower), 0.5 * mm_ * scale, 0.5 * mm_ * scale);
-            painter.setBrush(Qt::NoBrush);
-        }
-        const QString text = s.label.join(QLatin1Char('\n'));
-        const double height = line * static_cast<double>(s.label.size());
-        QRectF area;
-        int flags = 0;
-        if (s.series) {
-            area = QRectF(s.at - s.width / 2, upper - thick / 2 - height - 0.3 * mm_ * scale, s.width, height);
-            flags = Qt::AlignHCenter | Qt::AlignBottom;
-        } else {
-            area = QRectF(s.at + thick / 2 + pad / 2, (upper + lower) / 2 - height / 2, s.width, height);
-            flags = Qt::AlignLeft | Qt::AlignVCenter;
-        }
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(area, flags, text);
-        labels.push_back(placed.mapRect(painter.boundingRect(area, flags, text)));
+        top += rowHeight * shrink + pad;
+        height += rowHeight * shrink + pad;
     }
-    painter.restore();
-    for (const QRectF& label : labels) {
-        items_.push_back({QStringLiteral("schematic label"), label.translated(0, 0)});
-    }
-    items_.push_back({QStringLiteral("schematic"), QRectF(box.left(), top, x * shrink, height * shrink)});
-    return heading.height() + 0.5 * mm_ * scale + height * shrink;
+    return heading.height() + 0.5 * mm_ * scale + height - pad;
 }
 
 void SheetLayout::Plot(QCPPainter& painter, const QRectF& box)

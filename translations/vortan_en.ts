@@ -323,6 +323,34 @@
         <source>%1 przy f zamiast %2 (%3 %): liczby z nawiniętą</source>
         <translation>%1 at f instead of %2 (%3 %): figures with the wound coil</translation>
     </message>
+    <message>
+        <source>%1 (|| %2)</source>
+        <translation>%1 (|| %2)</translation>
+    </message>
+    <message>
+        <source>%1 (+ %2)</source>
+        <translation>%1 (+ %2)</translation>
+    </message>
+    <message>
+        <source>%1 (z projektu)</source>
+        <translation>%1 (as designed)</translation>
+    </message>
+    <message>
+        <source>nawinąć, jak w projekcie</source>
+        <translation>wind it, as designed</translation>
+    </message>
+    <message>
+        <source>Projekt: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>„%1”: części i ich dobrocie z projektu sieci wyjściowej, kondensatory do kupienia takie, jak są, cewki nawinąć jak w projekcie; rezonator: kondensator równolegle do cewki w linii (||), szeregowo z cewką do masy (+).</source>
+        <translation>“%1”: the parts and their Q from the output network design; buy the capacitors as they are, wind the coils as designed; a resonator: its capacitor in parallel with the coil in the line (||), in series with the coil to ground (+).</translation>
+    </message>
+    <message>
+        <source>; sieć zaprojektowana w oknie „Projekt sieci wyjściowej”</source>
+        <translation>; the network designed in the “Output network design” window</translation>
+    </message>
 </context>
 <context>
     <name>vortan::CaseFault</name>
@@ -2111,6 +2139,34 @@ Below: the parts of other projects, with their licences and sources.</translatio
         <source>Nie można przeanalizować sieci: %1</source>
         <translation>The network cannot be analysed: %1</translation>
     </message>
+    <message>
+        <source>Zaprojektuj sieć spełniającą normę…</source>
+        <translation>Design a network that meets the limit…</translation>
+    </message>
+    <message>
+        <source>Projekt tylko dla sieci PI i L.</source>
+        <translation>A design only for PI and L networks.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć okna projektu sieci wyjściowej: moduł go nie zawiera.</source>
+        <translation>Cannot open the output network design window: the module does not hold it.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć okna projektu sieci wyjściowej: %1</source>
+        <translation>Cannot open the output network design window: %1</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć okna projektu sieci wyjściowej.</source>
+        <translation>Cannot open the output network design window.</translation>
+    </message>
+    <message>
+        <source>Zaprojektowanej sieci nie da się pokazać: %1</source>
+        <translation>The designed network cannot be shown: %1</translation>
+    </message>
+    <message>
+        <source>nie łączy Ri z Ro tej sieci PI lub L.</source>
+        <translation>it does not join Ri to Ro of this PI or L network.</translation>
+    </message>
 </context>
 <context>
     <name>vortan::ResponsePlot</name>
@@ -2776,6 +2832,42 @@ Below: the parts of other projects, with their licences and sources.</translatio
     <message>
         <source>%1 przy f zamiast %2 (%3 %): sieć liczona z nawiniętą</source>
         <translation>%1 at f instead of %2 (%3 %): the network calculated with the wound coil</translation>
+    </message>
+    <message>
+        <source>Projekt: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>„%1”: części z dobrociami z projektu, cewki nawinięte, jak w projekcie.</source>
+        <translation>“%1”: parts with the design&apos;s Q, coils as wound, as designed.</translation>
+    </message>
+    <message>
+        <source>%1 (|| %2)</source>
+        <translation>%1 (|| %2)</translation>
+    </message>
+    <message>
+        <source>%1 (+ %2)</source>
+        <translation>%1 (+ %2)</translation>
+    </message>
+    <message>
+        <source>Sprawność (Q części z projektu)</source>
+        <translation>Efficiency (the design&apos;s parts&apos; Q)</translation>
+    </message>
+    <message>
+        <source>Moc tracona w cewkach</source>
+        <translation>Power lost in the coils</translation>
+    </message>
+    <message>
+        <source>Zaprojektuj sieć spełniającą normę…</source>
+        <translation>Design a network that meets the limit…</translation>
+    </message>
+    <message>
+        <source>Projektu sieci nie da się tu otworzyć.</source>
+        <translation>The network design cannot be opened here.</translation>
+    </message>
+    <message>
+        <source>Tylko dla sieci PI i L z okna L/PI.</source>
+        <translation>Only for the PI and L networks of the L/PI window.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,121 @@ TEST(AtPower, ReferenceNetworksWorkedByHand)
     }
 }
 
+// The designed network of two PI sections, its first coil a trap for 2f
+// (testing::TrapPi), at 100 W with its own Q (coils 100, capacitors
+// lossless), worked back from the load: V5 = 70,71 V; L4 (0,5 + j50 ohm)
+// carries V5·(1/50 + j/50) = 1,414 + j1,414 A, 2,000 A, and loses
+// 2²·0,5 = 2,000 W; node 3 stands at V5 + I·ZL4 = 0,707 + j71,42 V,
+// 71,42 V, so C3 (−j25) takes 2,857 A. The trap (L2 ‖ C2) carries the
+// sum, 2,040 A, and drops 102,00 V, the same across its coil (j37,5 +
+// 0,375 ohm: 2,720 A, loss 2,720²·0,375 = 2,774 W) and its capacitor
+// (−j150: 0,680 A); C1 at 72,38 V, 1,448 A. Lossless, the figures would
+// be 70,7 V, 2 A, 100 V, 2,67 A and 0,67 A. The source gives 104,77 W:
+// 95,44 %. At the harmonics, the same circuit at k·ω: 2f, the trap's
+// resonance, −66,05 dBc (its coil's Q 100 leaves 15 kohm across it), 3f
+// −44,58, 4f −50,38, 5f −55,62 dBc.
+TEST(AtPower, DesignedTrapEachPartOnItsOwn)
+{
+    const NetworkCase trap = testing::TrapPi();
+    // the window's Q does not reach the designed parts
+    const std::vector<Variant> variants = CaseVariants(trap, {200, 1000});
+    const AtPower p = FiguresAtPower(Find(variants, VariantKind::Designed), trap.f, 100);
+    const PartFigures parts[] = {
+        {"C1", PartRole::Part, 50, 72.3767, 102.356, 1.44753, 104.768, 0},
+        {"L2", PartRole::Part, 37.5, 102.0045, 144.256, 2.71998, 277.437, 2.77437},
+        {"C3", PartRole::Part, 25, 71.4213, 101.005, 2.85685, 204.04, 0},
+        {"L4", PartRole::Part, 50, 100.005, 141.428, 2.0, 200.0, 2.0},
+        {"C5", PartRole::Part, 50, 70.7107, 100.0, 1.41421, 100.0, 0},
+    };
+    const PartFigures partner{"C2", PartRole::Part, 150, 102.0045, 144.256, 0.680030, 69.3662, 0};
+    const auto expect = [](const PartAtPower& got, const PartFigures& want, Part part) {
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.part, part);
+        ExpectFigure(got.reactance, want.reactance, "X");
+        ExpectFigure(got.voltageRms, want.voltageRms, "U rms");
+        ExpectFigure(got.voltagePeak, want.voltagePeak, "U peak");
+        ExpectFigure(got.currentRms, want.currentRms, "I rms");
+        ExpectFigure(got.reactivePower, want.reactivePower, "reactive power");
+        ExpectFigure(got.loss, want.loss, "loss");
+    };
+    ASSERT_EQ(p.parts.size(), std::size(parts));
+    for (std::size_t e = 0; e < std::size(parts); ++e) {
+        expect(p.parts[e], parts[e], parts[e].name[0] == 'C' ? Part::Capacitor : Part::Inductor);
+        EXPECT_EQ(p.parts[e].partnerOf, std::nullopt);
+    }
+    ASSERT_EQ(p.partners.size(), 1u);
+    expect(p.partners[0], partner, Part::Capacitor);
+    EXPECT_EQ(p.partners[0].partnerOf, std::optional<std::size_t>(1));
+    EXPECT_EQ(p.PartnerOf(1), &p.partners[0]);
+    EXPECT_EQ(p.PartnerOf(3), nullptr);
+    // its capacitor bought for its own peak voltage: 2 × 144,3 = 289 V, 300 V
+    EXPECT_NEAR(p.partners[0].value, 1 / (1e7 * 150), 1e-18);
+    EXPECT_NEAR(p.partners[0].leastRatingVolts, 288.51, 0.01);
+    EXPECT_EQ(p.partners[0].ratingVolts, 300);
+    // the parts to list, each resonator's capacitor after its coil
+    std::vector<std::string> rows;
+    for (const PartAtPower* row : p.Rows()) {
+        rows.push_back(row->name);
+    }
+    EXPECT_EQ(rows, std::vector<std::string>({"C1", "L2", "C2", "C3", "L4", "C5"}));
+    // designed as bought: each part is its own standard part
+    EXPECT_TRUE(p.parts[1].standard.inRange);
+    EXPECT_EQ(p.parts[1].standard.value, 3.75e-6);
+    EXPECT_EQ(p.parts[1].standard.deviationPercent, 0);
+    EXPECT_FALSE(p.parts[1].standard.IsPair());
+
+    ExpectFigure(p.swr, 1.00706, "SWR");
+    ExpectFigure(p.inputPower, 104.774, "input power");
+    ExpectFigure(p.coilLoss, 4.77437, "coil loss");
+    ExpectFigure(p.capacitorLoss, 0, "capacitor loss");
+    ExpectFigure(100 * p.efficiency, 95.4432, "efficiency");
+    const double dBc[] = {-66.0527, -44.5847, -50.3809, -55.6160};
+    ASSERT_EQ(p.harmonics.size(), std::size(dBc));
+    for (std::size_t h = 0; h < std::size(dBc); ++h) {
+        EXPECT_NEAR(p.harmonics[h].dBc, dBc[h], 1e-3) << h + 2 << "f";
+    }
+    // the SWR bands as of any PI
+    const Bands bands = VariantBands(Find(variants, VariantKind::Designed), trap.f);
+    EXPECT_TRUE(bands.swr15 && bands.swr15->found && bands.swr15->containsF);
+    EXPECT_TRUE(bands.swr20 && bands.swr20->found);
+    EXPECT_FALSE(bands.minus3Db);
+}
+
+TEST(AtPower, PartnerTakesItsCoilsName)
+{
+    const auto named = [](const char* name) {
+        Element coil;
+        coil.name = name;
+        return PartnerName(coil);
+    };
+    EXPECT_EQ(named("L2"), "C2");
+    EXPECT_EQ(named("L12"), "C12");
+    EXPECT_EQ(named("L"), "LC");
+    EXPECT_EQ(named("Ltrap"), "Ctrap");
+    EXPECT_EQ(named("X1"), "X1C");
+}
+
+// A trap shunted to ground (the coil and its capacitor in series) at 100 W
+// into 50 ohm across the load: one current through both, 70,71 V across the
+// pair. The coil j100 + 1 ohm (Q 100), the capacitor −j50 (lossless): the
+// pair 1 + j50 ohm, 1,4139 A; the coil 141,39 V, the capacitor 70,70 V.
+TEST(AtPower, ShuntTrapSharesItsCurrent)
+{
+    NetworkCase c = testing::TrapPi();
+    c.designed->ladder.elements = {{"L1", Placement::Shunt, Part::Inductor, 100 / 1e7, 100, 1 / (1e7 * 50)}};
+    const AtPower p = FiguresAtPower(Find(CaseVariants(c, {}), VariantKind::Designed), c.f, 100);
+    ASSERT_EQ(p.parts.size(), 1u);
+    ASSERT_EQ(p.partners.size(), 1u);
+    const double I = std::sqrt(5000.0) / std::abs(Complex(1, 50));
+    ExpectFigure(p.parts[0].currentRms, I, "coil I");
+    ExpectFigure(p.partners[0].currentRms, I, "capacitor I");
+    ExpectFigure(p.parts[0].voltageRms, I * std::abs(Complex(1, 100)), "coil U");
+    ExpectFigure(p.partners[0].voltageRms, I * 50, "capacitor U");
+    ExpectFigure(p.parts[0].loss, I * I * 1, "coil loss");
+    EXPECT_EQ(p.partners[0].name, "C1");
+}
+
 // The tank's coil is the one that carries its circulating current and whose
 // voltage is the tank's; the PI has none.
 TEST(AtPower, TankCoilIsL1)

@@ -116,6 +116,21 @@ TEST(PiAnalysis, ExactStartValuesByHand)
     EXPECT_NEAR(w * pi->L, 200.0 / 37 * (6 + std::sqrt(50 * 37 / 200.0 - 1)), 1e-9);
 }
 
+TEST(PiAnalysis, PublishedTubeAmplifierPi)
+{
+    // G3SEK, "[AMPS] Pi-Net math" (the AMPS mailing list, 4 August 1999):
+    // 2000 ohm to 50 ohm at 7,00 MHz, Q 10 at the plate, by the equations
+    // that take the Q at the larger end ("the approximate formula"):
+    // C1 114 pF, L 5,06 uH, C2 562 pF, each to its printed digits. (His
+    // "accurate" values, 102,1 pF, 5,57 uH, 463,9 pF, count Q as the sum of
+    // both halves' Qs: another Q, not this one.)
+    const std::optional<PiValues> pi = ExactPi(2000, 50, 10, 7.0e6);
+    ASSERT_TRUE(pi);
+    EXPECT_NEAR(pi->C1 * 1e12, 114, 0.5);
+    EXPECT_NEAR(pi->L * 1e6, 5.06, 0.005);
+    EXPECT_NEAR(pi->C2 * 1e12, 562, 0.5);
+}
+
 TEST(LAnalysis, ExactDesignMatchesBothWaysAndBothFilters)
 {
     for (LFilter filter : {LFilter::LowPass, LFilter::HighPass}) {

@@ -16,6 +16,24 @@ using testing::StartL;
 using testing::StartPi;
 using testing::StartTank;
 
+NetworkCase TrapPi()
+{
+    return testing::TrapPi();
+}
+
+NetworkCase TrapL()
+{
+    NetworkCase c = testing::TrapPi();
+    c.kind = NetworkCase::Kind::L;
+    c.l = {LFilter::LowPass, false, 5e-6, 2000e-12};
+    return c;
+}
+
+Element& Trap(NetworkCase& c)
+{
+    return c.designed->ladder.elements[1];
+}
+
 struct Case {
     const char* name;
     NetworkCase (*base)();
@@ -83,6 +101,24 @@ TEST(NetworkCase, CheckFindsTheFirstFaultAndWhichSchemesCanBeBuilt)
          StartTank, [](NetworkCase& c) { c.C1 = -2.5e-12; c.C3 = -44.5e-12; }, F::PartValue},
         {"tank with neither scheme solved",
          StartTank, [](NetworkCase& c) { c.C1 = -2.5e-12; c.dividerSolved = false; }, F::PartValue},
+        // a designed network beside the window's: sound in every part, from Ri to Ro
+        {"PI with a designed network", TrapPi, none, F::None},
+        {"L with a designed network", TrapL, none, F::None},
+        {"designed from another source", TrapPi, [](NetworkCase& c) { c.designed->ladder.source = 12.5; }, F::Resistance},
+        {"designed into another load", TrapL, [](NetworkCase& c) { c.designed->ladder.load = 200; }, F::Resistance},
+        {"designed of no element", TrapPi, [](NetworkCase& c) { c.designed->ladder.elements.clear(); }, F::PartValue},
+        {"designed with a capacitor of 0",
+         TrapPi, [](NetworkCase& c) { c.designed->ladder.elements[4].value = 0; }, F::PartValue},
+        {"designed with a NaN trap coil", TrapPi, [](NetworkCase& c) { Trap(c).value = kNaN; }, F::PartValue},
+        {"designed with a negative trap capacitor", TrapPi, [](NetworkCase& c) { Trap(c).partner = -1e-12; }, F::PartValue},
+        {"designed with a capacitor beside a capacitor",
+         TrapPi, [](NetworkCase& c) { c.designed->ladder.elements[0].partner = 100e-12; }, F::PartValue},
+        {"designed with a coil of Q 0", TrapL, [](NetworkCase& c) { c.designed->ladder.elements[3].Q = 0; }, F::Q},
+        {"designed with a trap capacitor of NaN Q", TrapPi, [](NetworkCase& c) { Trap(c).partnerQ = kNaN; }, F::Q},
+        {"part before Q in the designed", TrapPi,
+         [](NetworkCase& c) { Trap(c).Q = 0; c.designed->ladder.elements[4].value = kInf; }, F::PartValue},
+        {"the window's network before the designed", TrapPi,
+         [](NetworkCase& c) { c.pi.L = 0; Trap(c).Q = 0; }, F::PartValue},
         // a scheme is no better than the parts both share
         {"tank of Qo 0 whose C1 is negative",
          StartTank, [](NetworkCase& c) { c.tank.Qo = 0; c.C1 = -2.5e-12; }, F::Q},

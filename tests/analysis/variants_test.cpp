@@ -162,6 +162,54 @@ TEST(Variants, ValuesOfEachNetwork)
                                                     PartRole::Coupling, PartRole::Coupling}));
 }
 
+// The designed network comes last, after the own values, as it will be
+// built: each part with the Q it was designed with (the coils' 100, the
+// capacitors lossless), not the Q entered for the window's network; its
+// lossless companion without any; every part one to buy. A coil model
+// leaves its coils as they were wound. A tank shows none.
+TEST(Variants, DesignedNetworkKeepsItsOwnParts)
+{
+    const NetworkCase trap = testing::TrapPi();
+    const std::vector<Variant> v = CaseVariants(trap, {200, 1000}, std::vector<double>{1e-9, 5e-6, 1e-9});
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[4].kind, K::OwnValues);
+    const Variant& designed = v[5];
+    EXPECT_EQ(designed.kind, K::Designed);
+    EXPECT_TRUE(designed.Buildable());
+    EXPECT_FALSE(designed.Standard());
+    EXPECT_EQ(Names(designed.lossy), std::vector<std::string>({"C1", "L2", "C3", "L4", "C5"}));
+    EXPECT_EQ(designed.roles, std::vector<PartRole>(5, PartRole::Part));
+    const std::vector<Element>& built = designed.lossy.elements;
+    EXPECT_EQ(built[0].Q, kLossless);
+    EXPECT_EQ(built[1].Q, 100);
+    EXPECT_EQ(built[1].partner, trap.designed->ladder.elements[1].partner);
+    EXPECT_EQ(built[1].partnerQ, kLossless);
+    EXPECT_EQ(built[3].Q, 100);
+    for (const Element& e : designed.ideal.elements) {
+        EXPECT_EQ(e.Q, kLossless) << e.name;
+        EXPECT_EQ(e.partnerQ, kLossless) << e.name;
+    }
+    EXPECT_EQ(designed.ideal.elements[1].partner, built[1].partner);
+    // (the window's network keeps the Q entered)
+    EXPECT_EQ(v[0].lossy.elements[1].Q, 200);
+    // the parts as bought: no E12 part in their place
+    EXPECT_EQ(WithStandardParts(designed).elements[1].value, 3.75e-6);
+
+    Variant wound = designed;
+    bool asked = false;
+    EXPECT_TRUE(ApplyCoilQ(wound, trap.f, 100, [&](std::size_t, const Element&, double) {
+        asked = true;
+        return std::optional(ModelledCoil{50.0, 1e-6});
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(wound.lossy.elements[1].Q, 100);
+    EXPECT_EQ(wound.lossy.elements[1].value, 3.75e-6);
+
+    NetworkCase tank = StartTank();
+    tank.designed = trap.designed;
+    EXPECT_EQ(CaseVariants(tank, {200, 1000}).size(), 2u);
+}
+
 TEST(Variants, SchemeThatCannotBeBuiltNamesItsParts)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -27,8 +27,11 @@ const QString Kopiuj = QStringLiteral("&Kopiuj");
 // The window's own entry, which the labels' menus also start with; none in
 // a build without the response window.
 #ifdef VORTAN_WITH_RESPONSE_WINDOW
-const QStringList NetworkResponse{QStringLiteral("-"), QStringLiteral("Charakterystyka sieci...")};
-const QStringList Greyed{QStringLiteral("-"), QStringLiteral("(Charakterystyka sieci...)")};
+// and beside it, the design of a network that meets the limit
+const QStringList NetworkResponse{QStringLiteral("-"), QStringLiteral("Charakterystyka sieci..."),
+                                  QStringLiteral("Zaprojektuj sieć spełniającą normę…")};
+const QStringList Greyed{QStringLiteral("-"), QStringLiteral("(Charakterystyka sieci...)"),
+                         QStringLiteral("(Zaprojektuj sieć spełniającą normę…)")};
 #else
 const QStringList NetworkResponse;
 const QStringList Greyed;

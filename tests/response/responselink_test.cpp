@@ -4,8 +4,10 @@
 #include "coilwork/coilworkwindow.h"
 #include "matching/formlcd.h"
 #include "networks/formclc.h"
+#include "coilwork/coilmodel.h"
 #include "response/responsehost.h"
 #include "support/menus.h"
+#include "synthesis/outputnetwork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,11 +19,15 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vortan {
@@ -30,6 +36,7 @@ namespace {
 using testing::Click;
 
 const QString Entry = QStringLiteral("Charakterystyka sieci...");
+const QString DesignEntry = QStringLiteral("Zaprojektuj sieć spełniającą normę…");
 
 // Finds a table of the response window by its accessible name and reads a
 // row of it, cells joined by " | ".
@@ -92,13 +99,13 @@ QStringList StillShown(const QStringList& before, const QWidget* window)
 
 // The entry as the control's menu offers it: "enabled", or "disabled: "
 // and the hint that says why.
-QString EntryState(QWidget* control)
+QString EntryState(QWidget* control, const QString& entry = Entry)
 {
     QMenu* menu = testing::RightClick(control);
     QString state = QStringLiteral("<no entry>");
     if (menu != nullptr) {
         for (const QAction* action : menu->actions()) {
-            if (action->text() == Entry) {
+            if (action->text() == entry) {
                 state = action->isEnabled() ? QStringLiteral("enabled")
                                             : "disabled: " + action->toolTip();
             }
@@ -256,15 +263,16 @@ TEST_F(FromFormCLC, PiStartValuesFromAnElementLabel)
     // before any calculation there is no network to show
     QMenu* before = testing::RightClick(form.StaticText2);
     ASSERT_NE(before, nullptr);
-    EXPECT_EQ(testing::Lines(before).mid(0, 3), QStringList({"&Kopiuj", "-", "(" + Entry + ")"}));
+    EXPECT_EQ(testing::Lines(before).mid(0, 4),
+              QStringList({"&Kopiuj", "-", "(" + Entry + ")", "(" + DesignEntry + ")"}));
     testing::CloseMenus();
 
     Click(&form, "ButtonCLC");
     QMenu* menu = testing::RightClick(form.StaticText1);
     ASSERT_NE(menu, nullptr);
-    // right after "Kopiuj", before the standard values
-    EXPECT_EQ(testing::Lines(menu).mid(0, 4),
-              QStringList({"&Kopiuj", "-", Entry, "-"}));
+    // right after "Kopiuj", the design beside it, before the standard values
+    EXPECT_EQ(testing::Lines(menu).mid(0, 5),
+              QStringList({"&Kopiuj", "-", Entry, DesignEntry, "-"}));
     testing::Choose(menu, Entry);
     EXPECT_TRUE(dialogs.events.isEmpty());
     QWidget* response = Response();
@@ -388,7 +396,7 @@ TEST_F(FromFormCLC, LNetworkFromTheWindowMenuByKeyboard)
     form.ButtonLC->setFocus();
     QMenu* menu = testing::PressMenuKey(&form);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(testing::Lines(menu), QStringList({"3,63uH", "362,9pF", "-", Entry}));
+    EXPECT_EQ(testing::Lines(menu), QStringList({"3,63uH", "362,9pF", "-", Entry, DesignEntry}));
     testing::Choose(menu, Entry);
     QWidget* response = Response();
     ASSERT_NE(response, nullptr);
@@ -457,6 +465,249 @@ TEST_F(FromFormLCd, BoundaryCalculations)
         EXPECT_EQ(Cell(response, "Elementy: Schemat 2", "C3"),
                   form.EditC3->text().trimmed() + " pF");
     });
+}
+
+
+// The design entry beside the response entry: only in the L/PI window, for
+// a PI or an L it has computed; greyed out with why before.
+TEST_F(FromFormCLC, DesignEntryForAPiOrAnL)
+{
+    EXPECT_EQ(EntryState(form.StaticText2, DesignEntry), NoNetwork);
+    Click(&form, "ButtonCLC");
+    EXPECT_EQ(EntryState(form.StaticText2, DesignEntry), "enabled");
+    Click(&form, "ButtonLC");
+    EXPECT_EQ(EntryState(form.StaticText1, DesignEntry), "enabled");
+    testing::SetText(&form, "EditRo", "50");
+    Click(&form, "ButtonLC");
+    EXPECT_EQ(EntryState(form.StaticText1, DesignEntry), NoNetwork);
+}
+
+TEST_F(FromFormLCd, NoDesignEntry)
+{
+    Click(&form, "Button1");
+    EXPECT_EQ(EntryState(form.EditC2), "enabled");
+    EXPECT_EQ(EntryState(form.EditC2, DesignEntry), "<no entry>");
+}
+
+// A sound ladder between the start values' 50 and 200 ohm: the window's PI
+// with a trap capacitor beside its coil.
+NetworkCase::Designed StartDesign()
+{
+    Ladder ladder;
+    ladder.source = 50;
+    ladder.load = 200;
+    ladder.elements = {{"C1", Placement::Shunt, Part::Capacitor, 1676e-12, 1000},
+                       {"L2", Placement::Series, Part::Inductor, 3.14e-6, 150, 50e-12, 2000},
+                       {"C3", Placement::Shunt, Part::Capacitor, 838e-12, 1000}};
+    return {"PI + pułapka", ladder};
+}
+
+DesignStart StartOf(const NetworkCase& network, double watts)
+{
+    DesignStart start;
+    start.networkCase = network;
+    start.watts = watts;
+    return start;
+}
+
+QStringList Tabs(QWidget* response)
+{
+    QStringList names;
+    if (const auto* tabs = response->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            names << tabs->tabText(i);
+        }
+    }
+    return names;
+}
+
+// What the design window hands over shows beside the L/PI window's network,
+// at the design's power, and stays while the window calculates the same f,
+// Ri and Ro again; another Ro, or none, drops it for good.
+TEST_F(FromFormCLC, DesignedNetworkKeptWhileTheTaskStays)
+{
+    Click(&form, "ButtonCLC");
+    auto* link = form.findChild<ResponseLink*>();
+    ASSERT_NE(link, nullptr);
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 400), StartDesign(), false);
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(" | ").toStdString();
+    QWidget* response = Response();
+    ASSERT_NE(response, nullptr);
+    EXPECT_TRUE(response->isVisible());
+    EXPECT_EQ(Tabs(response).last(2), QStringList({"Projekt: PI + pułapka", "Porównanie"}));
+    EXPECT_EQ(Row(response, "Elementy: Projekt: PI + pułapka", "L2").section(" | ", 0, 1), "L2 | 3,14 uH");
+    EXPECT_EQ(Row(response, "Elementy: Projekt: PI + pułapka", "C2 (|| L2)").section(" | ", 0, 1),
+              "C2 (|| L2) | 50,0 pF");
+    // the limit at 400 W: 43 + 26 dB asks more than 50, so 50
+    EXPECT_EQ(Cell(response, "Podsumowanie: Projekt: PI + pułapka", "Granica harmonicznych"),
+              "−50,0 dBc dla 400 W PEP (ITU RR Dod. 3, amatorskie < 30 MHz)");
+
+    Click(&form, "ButtonCLC");
+    EXPECT_TRUE(Tabs(response).contains("Projekt: PI + pułapka"));
+    // closed, the same task calculated again keeps it too
+    response->close();
+    Click(&form, "ButtonCLC");
+    EXPECT_TRUE(link->Designed());
+    QMenu* menu = testing::RightClick(form.StaticText2);
+    ASSERT_NE(menu, nullptr);
+    testing::Choose(menu, Entry);
+    EXPECT_TRUE(Tabs(response).contains("Projekt: PI + pułapka"));
+
+    // another load: not the network it was designed for
+    testing::SetText(&form, "EditRo", "600");
+    Click(&form, "ButtonCLC");
+    EXPECT_FALSE(Tabs(response).contains("Projekt: PI + pułapka"));
+    EXPECT_FALSE(link->Designed());
+    testing::SetText(&form, "EditRo", "200");
+    Click(&form, "ButtonCLC");
+    EXPECT_FALSE(Tabs(response).contains("Projekt: PI + pułapka"));
+
+    // and Reset, while the window is closed
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 100), StartDesign(), false);
+    EXPECT_TRUE(Tabs(response).contains("Projekt: PI + pułapka"));
+    response->close();
+    Click(&form, "Button1");
+    EXPECT_FALSE(link->Designed());
+
+    // a ladder for other resistances is said, not shown
+    Click(&form, "ButtonCLC");
+    NetworkCase::Designed other = StartDesign();
+    other.ladder.load = 50;
+    dialogs.events.clear();
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 100), other, false);
+    EXPECT_EQ(dialogs.events, QStringList{"message: Zaprojektowanej sieci nie da się pokazać: "
+                                          "nie łączy Ri z Ro tej sieci PI lub L."});
+    EXPECT_FALSE(link->Designed());
+}
+
+// With `sheet`, its build sheet opens in the print preview, after the
+// design window's call has returned.
+TEST_F(FromFormCLC, DesignedNetworkWithItsBuildSheet)
+{
+    Click(&form, "ButtonCLC");
+    auto* link = form.findChild<ResponseLink*>();
+    ASSERT_NE(link, nullptr);
+    QString previewed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        // (the print preview of the module, which this program does not link)
+        QWidget* preview = QApplication::activeModalWidget();
+        if (preview != nullptr && preview->inherits("QPrintPreviewDialog")) {
+            previewed = preview->windowTitle();
+            preview->close();
+        }
+    });
+    closer.start(10);
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 100), StartDesign(), true);
+    EXPECT_EQ(previewed, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !previewed.isEmpty(); }, 30000)) << "no preview";
+    EXPECT_EQ(previewed, "Arkusz montażowy");
+}
+
+// "Zaprojektuj sieć spełniającą normę…" opens the design window of the
+// module for the L/PI window's network; a module that makes none is said.
+TEST_F(FromFormCLC, DesignEntryOpensTheDesignWindow)
+{
+    Click(&form, "ButtonCLC");
+    ResponseViewFactory* factory = LoadResponseModule(nullptr);
+    ASSERT_NE(factory, nullptr);
+    const std::unique_ptr<DesignView> probe(factory->CreateDesignView(u',', dialogs, nullptr));
+    QMenu* menu = testing::RightClick(form.StaticText2);
+    ASSERT_NE(menu, nullptr);
+    testing::Choose(menu, DesignEntry);
+    auto* link = form.findChild<ResponseLink*>();
+    if (probe == nullptr) {
+        EXPECT_EQ(dialogs.events, QStringList{"message: Nie można otworzyć okna projektu sieci wyjściowej: "
+                                              "moduł go nie zawiera."});
+        EXPECT_EQ(link->DesignWindow(), nullptr);
+    } else {
+        EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(" | ").toStdString();
+        ASSERT_NE(link->DesignWindow(), nullptr);
+        EXPECT_TRUE(link->DesignWindow()->isVisible());
+        link->DesignWindow()->close();
+    }
+}
+
+// The coil the design needs, wound as the coil window proposes: the PI
+// start values' coil (3,1428 uH at 3,8 MHz, 218,9 V across it, 100 W),
+// whose proposed winding works (see the coil window's rows), from two
+// threads at once, each given the same; none for a coil no core takes (1 uH
+// at 1 MHz with 100 kV across it) nor for one that is no coil.
+TEST_F(FromFormCLC, WindsTheDesignsCoilsThroughTheCoilModel)
+{
+    auto* link = form.findChild<ResponseLink*>();
+    ASSERT_NE(link, nullptr);
+    const CoilRequest request{"L", 3.142809e-6, 3.8e6, 218.876, 2.92, 100};
+    std::optional<WoundCoil> first;
+    std::optional<WoundCoil> second;
+    std::thread a([&] { first = link->WindCoil(request); });
+    std::thread b([&] { second = link->WindCoil(request); });
+    a.join();
+    b.join();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    const std::optional<CoilWinding> proposed = ProposeWinding(3.142809, 3.8, 218.876, 100.0);
+    ASSERT_TRUE(proposed);
+    const CoilEvaluation coil = EvaluateWinding(*proposed, 3.142809, 3.8, 218.876, 100.0);
+    EXPECT_TRUE(first->works);
+    EXPECT_EQ(first->winding, WindingText(*proposed, coil, u',').toStdString());
+    EXPECT_EQ(first->verdict, coil.conclusion.toStdString());
+    EXPECT_TRUE(QString::fromStdString(first->verdict).startsWith("Cewka się nada: ")) << first->verdict;
+    EXPECT_NEAR(first->L_H, coil.InductanceAtF_uH() * 1e-6, 1e-12);
+    // whole turns and the core's tolerance of µ: within a few per cent of the L asked
+    EXPECT_NEAR(first->L_H, request.L_H, 0.05 * request.L_H);
+    EXPECT_EQ(first->Q, *coil.Q());
+    EXPECT_GT(first->Q, 20);
+    EXPECT_EQ(second->winding, first->winding);
+    EXPECT_EQ(second->L_H, first->L_H);
+
+    EXPECT_FALSE(link->WindCoil({"L", 1e-6, 1e6, 1e5, 1, 1000}));
+    EXPECT_FALSE(link->WindCoil({"L", std::nan(""), 3.8e6, 100, 1, 100}));
+    EXPECT_FALSE(link->WindCoil({"L", -1e-6, 3.8e6, 100, 1, 100}));
+}
+
+
+// The whole hand-over: the L/PI window's start values (3,8 MHz, 50 to
+// 200 ohm) designed for 80 m at 100 W, its coils wound through the link
+// from the design's worker threads, the best candidate as bought shown
+// beside the window's PI: it holds the limit (50 dB at 100 W below 30 MHz)
+// at every harmonic where the window's own PI falls 25 dB short at 2f.
+TEST_F(FromFormCLC, DesignForEightyMetresShowsPassing)
+{
+    Click(&form, "ButtonCLC");
+    auto* link = form.findChild<ResponseLink*>();
+    ASSERT_NE(link, nullptr);
+    OutputTask task;
+    task.bandName = "80 m";
+    task.bandLow = 3.5e6;
+    task.bandHigh = 3.8e6;
+    task.Ri = 50;
+    task.Ro = 200;
+    task.builds = 200;
+    const OutputDesign design =
+        DesignOutputNetwork(task, [link](const CoilRequest& coil) { return link->WindCoil(coil); });
+    ASSERT_FALSE(design.candidates.empty());
+    const Candidate& best = design.candidates.front();
+    ASSERT_TRUE(best.found) << design.detail;
+    link->ShowDesigned(StartOf(*link->Analysable(nullptr), 100), {"najlepszy", best.rounded.ladder}, false);
+    EXPECT_TRUE(dialogs.events.isEmpty()) << dialogs.events.join(" | ").toStdString();
+    QWidget* response = Response();
+    ASSERT_NE(response, nullptr);
+    for (const char* k : {"2", "3", "4", "5"}) {
+        const QString row = Cell(response, "Podsumowanie: Projekt: najlepszy", QString("Harmoniczna %1f").arg(k));
+        EXPECT_TRUE(row.endsWith("(granica −50,0 dBc, spełniona)")) << row.toStdString();
+    }
+    EXPECT_TRUE(Cell(response, "Podsumowanie: Wartości okna", "Harmoniczna 2f").endsWith("brakuje 25,2 dB)"));
+    // every part of it a row of its own, a trap's capacitor after its coil
+    int rows = 0;
+    for (const QString& row : ShownRows(response)) {
+        rows += row.startsWith("Elementy: Projekt: najlepszy | ") ? 1 : 0;
+    }
+    std::size_t parts = 0;
+    for (const Element& e : best.rounded.ladder.elements) {
+        parts += e.IsResonator() ? 2 : 1;
+    }
+    EXPECT_EQ(rows, static_cast<int>(parts));
 }
 
 }  // namespace

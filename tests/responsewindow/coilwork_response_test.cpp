@@ -573,6 +573,33 @@ TEST_F(ModelAnswers, WoundInductanceIsTheOneAnalysed)
 // While the model gives the coils' Q, the "Q cewki" field shows the model's
 // Q, read only, saying so in its hint; a Q below 1 keeps its three figures
 // in the field, the model's row and the sheet. Off again: the field's own.
+// A designed network's coils come wound with their own Q: the model is
+// not asked for them, nor named for them, and its efficiency is that of
+// its own parts (95,4 %, see testing::TrapPi).
+TEST_F(ModelAnswers, DesignedCoilsKeepTheirOwnQ)
+{
+    host.answer = Model(150, 0);
+    window.SetCase(testing::TrapPi());
+    host.asked.clear();
+    window.UseCoilModel(true);
+    // (its trap's coil, 3,75 uH, is its own: the window's coil is 5 uH)
+    ASSERT_FALSE(host.asked.empty());
+    for (const auto& asked : host.asked) {
+        EXPECT_NE(asked.L_H, 3.75e-6) << "the designed trap's coil asked of the model";
+    }
+    const std::size_t last = window.Designs().size() - 1;
+    ASSERT_EQ(window.Designs()[last].kind, VariantKind::Designed);
+    EXPECT_EQ(SummaryRow(window.SummaryTable(static_cast<int>(last)), "Sprawność"),
+              "Sprawność (Q części z projektu) | 95,4 %");
+    EXPECT_EQ(SummaryRow(window.SummaryTable(static_cast<int>(last)), "Model cewki"), "<none>");
+    // the note names the model of the window's coil alone
+    EXPECT_EQ(Note(), "Q cewek z modelu: L (T-106-2, 15 zw.): Q 150.");
+    // and a design started from here takes the coils' Q from the model too
+    EXPECT_TRUE(window.ShownDesignStart().coilQFromModel);
+    window.UseCoilModel(false);
+    EXPECT_FALSE(window.ShownDesignStart().coilQFromModel);
+}
+
 TEST_F(ModelAnswers, QFieldShowsTheModelsQ)
 {
     QDoubleSpinBox* box = QBox();

@@ -1399,3 +1399,146 @@ TEST(ResponseWindowCheck, NetworkThatCannotBeAnalysedShowsWhyAndNothingElse)
 
 }  // namespace
 }  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// The rows of a table as the user reads them, cells joined by " | ".
+QStringList Rows(const QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            cells << (table->item(r, c) != nullptr ? table->item(r, c)->text() : QString());
+        }
+        rows << cells.join(" | ");
+    }
+    return rows;
+}
+
+// The designed network beside the window's (testing::TrapPi, whose comment
+// works its figures by hand), at 100 W with its own Q: the coils' 100 and
+// the capacitors lossless, whatever the fields say. Every part has its row,
+// the trap's capacitor after its coil with its own voltage and current.
+TEST_F(ResponseWindowTest, DesignedNetworkWithItsOwnPartsAndFigures)
+{
+    window.SetCase(testing::TrapPi());
+    ASSERT_EQ(window.Designs().size(), 6u);
+    const std::size_t last = window.Designs().size() - 1;
+    EXPECT_EQ(window.Designs()[last].name, "Projekt: Cauer 5");
+    const QTableWidget* parts = window.ElementTable(static_cast<int>(last));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->accessibleName(), "Elementy: Projekt: Cauer 5");
+    // C1 102,4 V peak: at least 204,7 V, so 250 V; the trap's capacitor
+    // 144,3 V peak: 289 V, so 300 V
+    EXPECT_EQ(Rows(parts), QStringList({
+                               "C1 | 2000,0 pF | 50,00 | 72,4 | 102,4 | 1,45 | 105 | 205 V → 250 V",
+                               "L2 | 3,75 uH | 37,50 | 102,0 | 144,3 | 2,72 | 277 | ",
+                               "C2 (|| L2) | 666,7 pF | 150,00 | 102,0 | 144,3 | 0,68 | 69,4 | 289 V → 300 V",
+                               "C3 | 4000,0 pF | 25,00 | 71,4 | 101,0 | 2,86 | 204 | 202 V → 250 V",
+                               "L4 | 5,00 uH | 50,00 | 100,0 | 141,4 | 2,00 | 200 | ",
+                               "C5 | 2000,0 pF | 50,00 | 70,7 | 100,0 | 1,41 | 100 | 200 V → 200 V",
+                           }));
+    const QTableWidget* summary = window.SummaryTable(static_cast<int>(last));
+    EXPECT_EQ(Summary(summary, "WFS (SWR) względem źródła 50 Ω"), "1,01");
+    // the trap's 2f well below the limit, 3f, which it does not reach, short
+    EXPECT_EQ(Summary(summary, "Harmoniczna 2f"), "−66,1 dBc (granica −50,0 dBc, spełniona)");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 3f"), "−44,6 dBc (granica −50,0 dBc, brakuje 5,4 dB)");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 4f"), "−50,4 dBc (granica −50,0 dBc, spełniona)");
+    EXPECT_EQ(Summary(summary, "Harmoniczna 5f"), "−55,6 dBc (granica −50,0 dBc, spełniona)");
+    // 2,77 W in L2 and 2,00 W in L4 for 100 W delivered: 95,4 %
+    EXPECT_EQ(Summary(summary, "Sprawność (Q części z projektu)"), "95,4 %");
+    EXPECT_EQ(Summary(summary, "Moc tracona w cewkach"), "4,77 W");
+    EXPECT_EQ(Summary(summary, "Moc tracona w kondensatorach"), "0 W");
+
+    const QTableWidget* compared = window.ComparisonTable();
+    EXPECT_EQ(Rows(compared).last(),
+              "Projekt: Cauer 5 | C1 2000,0 pF, L2 3,75 uH, C2 (|| L2) 666,7 pF, C3 4000,0 pF, L4 5,00 uH, "
+              "C5 2000,0 pF | 1,01 | −66,1 | −44,6 | 16,1");
+    // its curve, in a colour of its own, and its tab
+    const PlotData& plot = window.ShownPlot();
+    const auto curve = std::find_if(plot.curves.begin(), plot.curves.end(),
+                                    [](const PlotCurve& c) { return c.name == "Projekt: Cauer 5"; });
+    ASSERT_NE(curve, plot.curves.end());
+    for (const PlotCurve& other : plot.curves) {
+        if (&other != &*curve && !other.faint) {
+            EXPECT_NE(other.colour, curve->colour) << other.name.toStdString();
+        }
+    }
+    const auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(static_cast<int>(last)), "Projekt: Cauer 5");
+
+    // other Q entered change the window's network, not the designed one
+    Type(Field(window, "Dobroć własna cewki"), "50");
+    EXPECT_EQ(Summary(window.SummaryTable(static_cast<int>(last)), "Sprawność (Q części z projektu)"), "95,4 %");
+    // and the window's network alone when there is none designed
+    window.SetCase(testing::TrapPi(false));
+    EXPECT_EQ(window.Designs().size(), 5u);
+}
+
+// The design entry of the window's menu, as a user right-clicks the window
+// and chooses it: the line it shows, and what the opener is handed.
+QString DesignEntry(ResponseWindow& window, bool choose)
+{
+    QString line = "<no menu>";
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        line = "<no entry>";
+        for (const QString& entry : testing::Lines(menu)) {
+            if (entry.contains("Zaprojektuj")) {
+                line = entry;
+            }
+        }
+        if (choose && line == "Zaprojektuj sieć spełniającą normę…") {
+            testing::Choose(menu, line);
+        } else {
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&window, &request);
+    QCoreApplication::processEvents();  // what the entry queued
+    return line;
+}
+
+TEST_F(ResponseWindowTest, DesignEntryHandsOverTheTaskShown)
+{
+    // no opener: greyed out
+    EXPECT_EQ(DesignEntry(window, false), "(Zaprojektuj sieć spełniającą normę…)");
+    std::vector<DesignStart> starts;
+    window.SetDesignOpener([&](const DesignStart& start) { starts.push_back(start); });
+    Type(Field(window, "Moc w obciążeniu [W]"), "400");
+    Type(Field(window, "Dobroć własna cewki"), "150");
+    Type(Field(window, "Dobroć kondensatorów"), "2000");
+    window.SetCase(testing::TrapPi());
+    EXPECT_EQ(DesignEntry(window, true), "Zaprojektuj sieć spełniającą normę…");
+    ASSERT_EQ(starts.size(), 1u);
+    const DesignStart& start = starts.front();
+    EXPECT_EQ(start.networkCase.kind, NetworkCase::Kind::Pi);
+    EXPECT_EQ(start.networkCase.f, testing::TrapPi().f);
+    EXPECT_EQ(start.networkCase.Ri, 50);
+    EXPECT_EQ(start.networkCase.Ro, 50);
+    // a new design from the task, not from the one shown
+    EXPECT_FALSE(start.networkCase.designed);
+    EXPECT_EQ(start.watts, 400);
+    EXPECT_EQ(start.q.coil, 150);
+    EXPECT_EQ(start.q.capacitor, 2000);
+    EXPECT_FALSE(start.coilQFromModel);
+
+    // a tank is no task for it, nor is no network
+    window.SetCase(StartTank());
+    EXPECT_EQ(DesignEntry(window, true), "(Zaprojektuj sieć spełniającą normę…)");
+    window.SetCase(testing::StartL());
+    EXPECT_EQ(DesignEntry(window, false), "Zaprojektuj sieć spełniającą normę…");
+    window.ClearCase("Brak sieci");
+    EXPECT_EQ(DesignEntry(window, true), "(Zaprojektuj sieć spełniającą normę…)");
+    EXPECT_EQ(starts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vortan

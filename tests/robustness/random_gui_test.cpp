@@ -1298,6 +1298,21 @@ protected:
             ASSERT_NE(link->Window(), nullptr);
             EXPECT_TRUE(link->Window()->isVisible()) << "the network response does not open";
             responseOpen[control->window()->objectName()] = link->Window()->isVisible();
+        } else if (entryText == ResponseLink::DesignEntryText()) {
+            // offered only for a PI or an L: the design window opens, or,
+            // from a module that makes none, a message says it cannot
+            const auto* link = control->window()->findChild<ResponseLink*>();
+            ASSERT_NE(link, nullptr);
+            if (link->DesignWindow() != nullptr) {
+                EXPECT_TRUE(link->DesignWindow()->isVisible()) << "the design window does not open";
+            } else {
+                EXPECT_EQ(dialogs.events,
+                          QStringList{"message: " + QCoreApplication::translate(
+                                                        "vortan::ResponseLink",
+                                                        "Nie można otworzyć okna projektu sieci "
+                                                        "wyjściowej: moduł go nie zawiera.")});
+                dialogs.events.clear();
+            }
         } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
             s.free.insert(NameOf(control));  // undo, paste, delete...
         } else {

@@ -175,7 +175,7 @@ TEST(BuildSheet, NothingCutOnA4NorLetter)
         NetworkCase network;
     };
     const Case networks[] = {{"PI", StartPi()}, {"L", testing::StartL()}, {"tank", StartTank()},
-                             {"tank, scheme 2 negative", oneScheme}};
+                             {"tank, scheme 2 negative", oneScheme}, {"PI and a designed one", testing::TrapPi()}};
     for (const Case& n : networks) {
         for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
             SCOPED_TRACE(std::string(n.what) + " on " + paper);
@@ -306,6 +306,162 @@ TEST(BuildSheet, OpensThePreviewFromTheButtonAndCtrlPOnlyWithANetwork)
     window.SetCase(StartPi());
     EXPECT_FALSE(window.SaveSheet(dir.filePath("missing/sheet.pdf")));
     EXPECT_TRUE(window.SaveSheet(dir.filePath("sheet.pdf")));
+}
+
+
+QStringList PartRows(const SheetNetwork& network)
+{
+    QStringList rows;
+    for (const SheetPart& p : network.parts) {
+        rows << QStringList{p.name, p.value, p.standard, p.reactance, p.peak, p.current, p.rating}.join(" | ");
+    }
+    return rows;
+}
+
+// The designed network beside the window's (testing::TrapPi, worked by hand
+// there), at 100 W with its own Q: its every part a row, the trap's
+// capacitor after its coil, each rated for its own peak voltage (C1
+// 102,4 V: 205 V, so 250; the trap's capacitor 144,3 V: 289 V, so 300); its
+// capacitors bought as designed, its coils wound as designed; its figures
+// in a column of its own.
+TEST(BuildSheet, DesignedNetworkBesideTheWindowsOwn)
+{
+    SheetInput input;
+    input.networkCase = testing::TrapPi();
+    input.watts = 100;
+    input.q = {200, 1000};
+    input.date = kDate;
+    const BuildSheet sheet = MakeBuildSheet(input);
+    ASSERT_EQ(sheet.networks.size(), 2u);
+    EXPECT_TRUE(sheet.stacked);
+    EXPECT_EQ(sheet.figureColumns, QStringList({"Wielkość", "Wartości okna", "Projekt: Cauer 5"}));
+    const SheetNetwork& designed = sheet.networks[1];
+    EXPECT_EQ(designed.name, "Projekt: Cauer 5");
+    EXPECT_EQ(PartRows(designed), QStringList({
+                                      "C1 | 2000,0 pF | 2000 pF (z projektu) | 50,00 | 102,4 | 1,45 | 250 V (≥ 205 V)",
+                                      "L2 | 3,75 uH | nawinąć, jak w projekcie | 37,50 | 144,3 | 2,72 | ≥ 2,72 A sk.",
+                                      "C2 (|| L2) | 666,7 pF | 666,7 pF (z projektu) | 150,00 | 144,3 | 0,68 | 300 V (≥ 289 V)",
+                                      "C3 | 4000,0 pF | 4000 pF (z projektu) | 25,00 | 101,0 | 2,86 | 250 V (≥ 202 V)",
+                                      "L4 | 5,00 uH | nawinąć, jak w projekcie | 50,00 | 141,4 | 2,00 | ≥ 2,00 A sk.",
+                                      "C5 | 2000,0 pF | 2000 pF (z projektu) | 50,00 | 100,0 | 1,41 | 200 V (≥ 200 V)",
+                                  }));
+    // drawn with the trap's capacitor beside its coil
+    EXPECT_EQ(designed.labels.size(), 5u);
+    EXPECT_EQ(designed.partnerNames, std::vector<QString>({"", "C2", "", "", ""}));
+    EXPECT_EQ(designed.partnerLabels[1], "666,7 pF");
+    EXPECT_TRUE(std::all_of(designed.parts.begin(), designed.parts.end(),
+                            [](const SheetPart& p) { return p.wound == p.name.startsWith('L'); }));
+
+    const auto figure = [&](const QString& name) {
+        for (const SheetFigure& f : sheet.figures) {
+            if (f.name == name) {
+                return f.values.join(" | ");
+            }
+        }
+        return QString("<none>");
+    };
+    EXPECT_EQ(figure("Harmoniczna 2f").section(" | ", 1), "−66,1 dBc (spełnia granicę)");
+    EXPECT_EQ(figure("Harmoniczna 3f").section(" | ", 1), "−44,6 dBc (brakuje 5,4 dB)");
+    EXPECT_EQ(figure("WFS (SWR) przy f względem 50 Ω").section(" | ", 1), "1,01");
+    // 2,77 W in L2 and 2,00 W in L4: 95,4 %, with the design's own Q
+    EXPECT_EQ(figure("Sprawność").section(" | ", 1), "95,4 %");
+    EXPECT_EQ(figure("Moc tracona w cewce").section(" | ", 1), "4,77 W");
+    EXPECT_TRUE(sheet.notes.join(' ').contains("„Projekt: Cauer 5”: części i ich dobrocie z projektu"))
+        << sheet.notes.join('\n').toStdString();
+
+    // no design: the window's network alone, side by side as before
+    input.networkCase = testing::TrapPi(false);
+    const BuildSheet alone = MakeBuildSheet(input);
+    EXPECT_EQ(alone.networks.size(), 1u);
+    EXPECT_FALSE(alone.stacked);
+}
+
+// The same read back from the PDF in English: the design's name, its trap's
+// two rows, and where it comes from; beside it the window's own PI at 2f
+// (C −j25, L j100, worked from the load: 50 ‖ −j25 = 10 − j20, + j100,
+// ‖ −j25: Zin = 2 − j36 ohm, |Γ|² = (48² + 36²)/(52² + 36²) = 0,9, so
+// 10 dB below the carrier, its parts' losses aside).
+TEST(BuildSheet, DesignedNetworkReadBackInEnglish)
+{
+    InterfaceLanguage english(Language::English);
+    ASSERT_TRUE(english.Loaded());
+    ResponseWindow window(u'.', testing::UnwatchedDialogs());
+    window.SetCase(testing::TrapPi());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    SheetLayout layout(window.Sheet(kDate));
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    ASSERT_TRUE(layout.Print(&writer));
+    const std::optional<QString> text = PdfText(path);
+    if (!text) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) cannot be run here: the sheet's text is unread";
+    }
+    for (const char* expected :
+         {"Design: Cauer 5", "L2 3.75 uH wind it, as designed 37.50 144.3 2.72 ≥ 2.72 A RMS",
+          "C2 (|| L2) 666.7 pF 666.7 pF (as designed) 150.00 144.3 0.68 300 V (≥ 289 V)",
+          "Harmonic 2f −10.0 dBc", "−66.1 dBc (meets the limit)",
+          "the network designed in the “Output network design” window"}) {
+        EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected << "\n" << text->toStdString();
+    }
+}
+
+// A designed ladder of many parts goes on in rows below, from terminals
+// named alike, rather than shrink its labels past reading; everything on
+// the page, no label over another, on A4 and Letter.
+TEST(BuildSheet, LongDesignWrapsOntoRowsWithinThePage)
+{
+    NetworkCase c = testing::TrapPi();
+    Ladder& ladder = c.designed->ladder;
+    ladder.elements.clear();
+    for (int i = 1; i <= 21; ++i) {
+        const bool shunt = i % 2 == 1;
+        Element e{(shunt ? "C" : "L") + std::to_string(i), shunt ? Placement::Shunt : Placement::Series,
+                  shunt ? Part::Capacitor : Part::Inductor, shunt ? 2000e-12 : 5e-6, shunt ? kLossless : 200};
+        if (i % 4 == 2) {
+            e.partner = 120e-12;  // a trap beside every other coil
+        }
+        if (i == 9) {
+            // and one to ground: a coil and its capacitor in series
+            e.name = "L9";
+            e.part = Part::Inductor;
+            e.value = 1e-6;
+            e.Q = 200;
+            e.partner = 500e-12;
+        }
+        ladder.elements.push_back(e);
+    }
+    c.designed->name = "Cauer 21";
+    for (const auto& [paper, size] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}}) {
+        SCOPED_TRACE(paper);
+        ResponseWindow window(u',', testing::UnwatchedDialogs());
+        window.SetCase(c);
+        QTemporaryDir dir;
+        SheetLayout layout(window.Sheet(kDate));
+        QPdfWriter writer(dir.filePath("sheet.pdf"));
+        writer.setPageSize(QPageSize(size));
+        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        ASSERT_TRUE(layout.Print(&writer));
+        std::vector<QRectF> rows;
+        std::vector<QRectF> labels;
+        for (const SheetLayout::Item& item : layout.Items()) {
+            EXPECT_TRUE(layout.Printable().contains(item.rect)) << item.what.toStdString();
+            if (item.what == "schematic") {
+                rows.push_back(item.rect);
+            } else if (item.what == "schematic label") {
+                labels.push_back(item.rect);
+            }
+        }
+        // the window's PI in one row, the design in more
+        EXPECT_GE(rows.size(), 3u);
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " and " << b;
+            }
+        }
+        EXPECT_EQ(PdfPages(dir.filePath("sheet.pdf")), 1);
+    }
 }
 
 }  // namespace

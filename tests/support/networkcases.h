@@ -88,4 +88,39 @@ inline NetworkCase StartTank()
     return c;
 }
 
+// A PI of three 50 ohm reactances between 50 ohm at f = 10^7/2π Hz
+// (ω = 10^7/s): 2000 pF, 5 uH, 2000 pF, matched (50 ‖ −j50 = 25 − j25,
+// + j50 = 25 + j25, ‖ −j50 = 50). With `designed`, beside it the network
+// designed for it: two such sections, the first coil a trap for 2f:
+// C1 2000 pF across, L2 3,75 uH ‖ C2 666,7 pF in the line (37,5 and
+// 150 ohm at f: j37,5 ‖ −j150 = j50; resonant at 2f), C3 4000 pF across
+// (both sections' −j50), L4 5 uH, C5 2000 pF across; the coils Q 100, the
+// capacitors lossless. Lossless, every node stands at 50 ohm: 70,7 V at
+// 100 W, the line's current 2 A through each series arm, 100 V across it;
+// the trap's coil then carries 100/37,5 = 2,67 A, its capacitor 0,67 A.
+inline NetworkCase TrapPi(bool designed = true)
+{
+    NetworkCase c;
+    c.kind = NetworkCase::Kind::Pi;
+    c.f = 1e7 / (2 * std::numbers::pi);
+    c.Ri = 50;
+    c.Ro = 50;
+    c.loadedQ = 1;
+    c.pi = {2000e-12, 5e-6, 2000e-12};
+    if (designed) {
+        Ladder ladder;
+        ladder.source = 50;
+        ladder.load = 50;
+        ladder.elements = {
+            {"C1", Placement::Shunt, Part::Capacitor, 2000e-12},
+            {"L2", Placement::Series, Part::Inductor, 3.75e-6, 100, 1 / (1e7 * 150)},
+            {"C3", Placement::Shunt, Part::Capacitor, 4000e-12},
+            {"L4", Placement::Series, Part::Inductor, 5e-6, 100},
+            {"C5", Placement::Shunt, Part::Capacitor, 2000e-12},
+        };
+        c.designed = NetworkCase::Designed{"Cauer 5", ladder};
+    }
+    return c;
+}
+
 }  // namespace vortan::testing
