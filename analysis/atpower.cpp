@@ -43,21 +43,9 @@ PartAtPower PartFigures(const Element& element, PartRole role, const ElementStat
     return p;
 }
 
-namespace {
-
-// A resonator's two parts, each with its own voltage and current: in the
-// line the two in parallel share the voltage, shunted the two in series
-// share the current.
-struct Pair {
-    Element coil;
-    Element capacitor;
-    ElementState coilState;
-    ElementState capacitorState;
-};
-
-Pair Split(const Element& resonator, const ElementState& s, double f)
+ResonatorParts SplitResonator(const Element& resonator, const ElementState& s, double f)
 {
-    Pair p;
+    ResonatorParts p;
     p.coil = resonator;
     p.coil.partner = 0;
     p.coil.partnerQ = kLossless;
@@ -77,8 +65,6 @@ Pair Split(const Element& resonator, const ElementState& s, double f)
     }
     return p;
 }
-
-}  // namespace
 
 std::string PartnerName(const Element& coil)
 {
@@ -174,7 +160,7 @@ AtPower FiguresAtPower(const Variant& variant, double f, double watts)
             add(r.parts, element, variant.roles.at(e), p.elements[e]);
             continue;
         }
-        const Pair pair = Split(element, p.elements[e], f);
+        const ResonatorParts pair = SplitResonator(element, p.elements[e], f);
         add(r.parts, pair.coil, variant.roles.at(e), pair.coilState);
         add(r.partners, pair.capacitor, variant.roles.at(e), pair.capacitorState)->partnerOf = e;
     }

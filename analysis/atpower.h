@@ -59,6 +59,18 @@ struct PartAtPower {
 // name without its leading L), else the coil's name and "C".
 std::string PartnerName(const Element& coil);
 
+// A resonator's two parts, each with its own voltage and current from the
+// resonator's state at f: in the line the two in parallel share the
+// voltage, shunted the two in series share the current. The capacitor is
+// named PartnerName().
+struct ResonatorParts {
+    Element coil;
+    Element capacitor;
+    ElementState coilState;
+    ElementState capacitorState;
+};
+ResonatorParts SplitResonator(const Element& resonator, const ElementState& state, double f);
+
 // One part's figures from the state Analyse() gives it, scaled to the power
 // (AtLoadPower()): its voltage, current, reactive power and loss, for a
 // capacitor its least rating and the rating to buy, and for a part to buy

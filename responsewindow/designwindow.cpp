@@ -838,23 +838,23 @@ QString DesignWindow::ShortfallText(const Candidate& c) const
                   "(%1). Pomoże: filtr dolnoprzepustowy za siecią, węższe pasmo albo większy WFS w paśmie.")
             .arg(reached);
     case CandidateShortfall::LowPass:
-        if (task != nullptr && task->bandHigh >= 2 * task->bandLow) {
+        switch (c.filterShortfall) {
+        case LowPassShortfall::HarmonicInBand:
             return tr("Pasmo obejmuje oktawę lub więcej: 2f jego dolnej krawędzi leży w nim samym, "
                       "żaden filtr dolnoprzepustowy jej nie stłumi. Pomoże: węższe pasmo.");
-        }
-        if (task != nullptr && c.filter != LowPassKind::Butterworth) {
-            // the ripple's own SWR: |Γ|² = 1 − 10^(−ripple/10)
-            const double gamma = std::sqrt(1 - std::pow(10.0, -task->rippleDb / 10));
-            const double rippleSwr = (1 + gamma) / (1 - gamma);
-            if (rippleSwr > task->swr) {
+        case LowPassShortfall::Ripple:
+            if (task != nullptr) {
                 return tr("Zafalowanie %1 dB samo daje WFS %2, ponad żądany %3. Pomoże: mniejsze zafalowanie "
                           "albo większy WFS w paśmie.")
-                    .arg(Significant(task->rippleDb), Swr(rippleSwr), Swr(task->swr));
+                    .arg(Significant(task->rippleDb), Swr(ChebyshevRippleSwr(task->rippleDb)), Swr(task->swr));
             }
-        }
-        if (c.filter == LowPassKind::Cauer) {
+            break;
+        case LowPassShortfall::ZeroPlacement:
             return tr("Żaden filtr Cauera nie stawia zera transmisji na 2f dolnej krawędzi pasma. "
                       "Pomoże: filtr Czebyszewa albo inne zafalowanie.");
+        case LowPassShortfall::None:
+        case LowPassShortfall::Order:
+            break;
         }
         return tr("Filtru dolnoprzepustowego nie da się zaprojektować dla tego zadania.");
     case CandidateShortfall::Order:
@@ -862,6 +862,8 @@ QString DesignWindow::ShortfallText(const Candidate& c) const
                   "albo poziomy harmonicznych wzmacniacza, jeśli są znane.")
             .arg(kMaxLowPassOrder)
             .arg(reached);
+    case CandidateShortfall::Parts:
+        return tr("Jego części nie dadzą się kupić ani nawinąć tak, jak wyszły z obliczeń.");
     case CandidateShortfall::Cancelled:
         return tr("Przerwano, zanim go policzono.");
     }
@@ -1293,13 +1295,16 @@ bool DesignWindow::OpenDesign(const QString& path)
     } catch (const std::exception&) {
         // a ladder the analysis refuses shows no figures
     }
-    if (c.partCount == 0) {
-        c.partCount = static_cast<int>(c.rounded.parts.size());
-    }
-    // nor is what each part must stand: the same stress at the band's centre
+    // nor is what each part must stand, the part nearest its rating and
+    // the yield: the same stress, over the band, and the same yield run
     try {
         const double centre = std::sqrt(saved.task.bandLow * saved.task.bandHigh);
-        const std::vector<DesignPart> stress = PartsAtPower(c.rounded.ladder, centre, saved.task.pepWatts);
+        std::vector<double> edges;
+        if (saved.task.bandHigh > saved.task.bandLow) {
+            edges = {saved.task.bandLow, saved.task.bandHigh};
+        }
+        const std::vector<DesignPart> stress =
+            PartsAtPower(c.rounded.ladder, centre, saved.task.pepWatts, edges);
         for (DesignPart& part : c.rounded.parts) {
             for (const DesignPart& at : stress) {
                 if (at.element == part.element && at.partner == part.partner) {
@@ -1313,11 +1318,15 @@ bool DesignWindow::OpenDesign(const QString& path)
                 }
             }
         }
+        EvaluateRounded(c, saved.task);
     } catch (const std::exception&) {
-        // a ladder the analysis refuses shows its parts without their stress
+        // a ladder the analysis refuses shows its parts without their stress or yield
+        c.yield = YieldResult{};
+        c.lowYield = false;
+        if (c.partCount == 0) {
+            c.partCount = static_cast<int>(c.rounded.parts.size());
+        }
     }
-    c.yield = YieldResult{};
-    c.lowYield = false;
     design.candidates.push_back(std::move(c));
     ShowDesign(std::move(design), tr("Projekt otwarty: %1.").arg(shownPath));
     return true;

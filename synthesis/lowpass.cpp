@@ -78,12 +78,6 @@ std::pair<double, double> LeastOnPiece(F&& f, double a, double b, double fa, dou
 constexpr int kBandPoints = 5;
 constexpr int kRefineSteps = 9;
 
-double ChebyshevRippleSwr(double rippleDb)
-{
-    const double rho = std::sqrt(1 - std::pow(10.0, -rippleDb / 10));
-    return (1 + rho) / (1 - rho);
-}
-
 double RippleForSwr(double swr)
 {
     const double rho = (swr - 1) / (swr + 1);
@@ -447,6 +441,12 @@ LowPassDesign DesignLowPassOrder(const LowPassTask& task, LowPassKind kind, doub
         design.detail = "order " + std::to_string(order) + " does not meet the task";
     }
     return design;
+}
+
+double ChebyshevRippleSwr(double rippleDb)
+{
+    const double rho = std::sqrt(1 - std::pow(10.0, -rippleDb / 10));
+    return (1 + rho) / (1 - rho);
 }
 
 LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double rippleDb)

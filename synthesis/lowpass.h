@@ -95,6 +95,10 @@ enum class LowPassShortfall {
 
 inline constexpr int kMaxLowPassOrder = 11;
 
+// The SWR an equal-ripple passband of rippleDb gives at its ripple's peaks:
+// |Γ|² = 1 − 10^(−ripple/10).
+double ChebyshevRippleSwr(double rippleDb);
+
 struct LowPassDesign {
     LowPassKind kind = LowPassKind::Chebyshev;
     double rippleDb = 0;

@@ -389,32 +389,21 @@ void Finish(Candidate& c, const OutputTask& task, const CoilWinder& winder, cons
     RoundingTask rounding;
     rounding.capacitorSeries = task.capacitorSeries;
     rounding.f = Centre(task);
+    if (task.bandHigh > task.bandLow) {
+        rounding.alsoStressAt = {task.bandLow, task.bandHigh};
+    }
     rounding.pepWatts = task.pepWatts;
     rounding.coilQ = task.coilQ;
     rounding.capacitorQ = task.capacitorQ;
-    c.rounded = RoundParts(c.designed, rounding, task.windCoils ? winder : CoilWinder{});
-    c.roundedFigures = AnalyseOverBand(c.rounded.ladder, task);
-    c.partCount = PartCount(c.rounded.ladder);
-    const double highest = CommonCapacitorRatings().back();
-    for (const DesignPart& part : c.rounded.parts) {
-        if (part.part != Part::Capacitor) continue;
-        const double stress = part.ratingVolts > 0 ? part.voltagePeak / part.ratingVolts
-                                                   : part.leastRatingVolts / highest;
-        if (stress > c.worstStress) {
-            c.worstStress = stress;
-            c.worstPart = part.name;
-        }
-    }
-    c.yield = RunYield(
-        c.rounded.ladder, task.tolerances, task.builds, task.seed,
-        [&task](const Ladder& built) { return JudgeBuild(built, task); }, threads, cancel);
-    if (c.yield.cancelled) {
+    try {
+        c.rounded = RoundParts(c.designed, rounding, task.windCoils ? winder : CoilWinder{});
+    } catch (const std::exception& error) {
         c.found = false;
-        c.shortfall = CandidateShortfall::Cancelled;
-        c.detail = "cancelled";
+        c.shortfall = CandidateShortfall::Parts;
+        c.detail = std::string("its parts cannot be rounded: ") + error.what();
         return;
     }
-    c.lowYield = c.yield.Share() < kLeastYield;
+    EvaluateRounded(c, task, cancel, threads);
 }
 
 bool Better(const Candidate& a, const Candidate& b)
@@ -451,6 +440,34 @@ OverBand AnalyseOverBand(const Ladder& ladder, const OutputTask& task)
     band.efficiency = figures.leastEfficiency;
     band.meets = SwrHeld(band.worstSwr, task) && band.marginDb >= task.marginDb;
     return band;
+}
+
+void EvaluateRounded(Candidate& c, const OutputTask& task, const std::atomic<bool>* cancel, unsigned threads)
+{
+    c.roundedFigures = AnalyseOverBand(c.rounded.ladder, task);
+    c.partCount = PartCount(c.rounded.ladder);
+    c.worstStress = 0;
+    c.worstPart.clear();
+    const double highest = CommonCapacitorRatings().back();
+    for (const DesignPart& part : c.rounded.parts) {
+        if (part.part != Part::Capacitor) continue;
+        const double stress = part.ratingVolts > 0 ? part.voltagePeak / part.ratingVolts
+                                                   : part.leastRatingVolts / highest;
+        if (stress > c.worstStress) {
+            c.worstStress = stress;
+            c.worstPart = part.name;
+        }
+    }
+    c.yield = RunYield(
+        c.rounded.ladder, task.tolerances, task.builds, task.seed,
+        [&task](const Ladder& built) { return JudgeBuild(built, task); }, threads, cancel);
+    if (c.yield.cancelled) {
+        c.found = false;
+        c.shortfall = CandidateShortfall::Cancelled;
+        c.detail = "cancelled";
+        return;
+    }
+    c.lowYield = c.yield.Share() < kLeastYield;
 }
 
 BuildVerdict JudgeBuild(const Ladder& built, const OutputTask& task)

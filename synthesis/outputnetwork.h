@@ -116,6 +116,7 @@ enum class CandidateShortfall {
     NoQ,            // PI, PI-L: no loaded Q holds the SWR over the band and meets the limit (the figures as above; loadedQ 0 when no Q up to kMaxLoadedQ meets the limit)
     LowPass,        // the filter: see filterShortfall
     Order,          // no order up to kMaxLowPassOrder meets the limit with the margin
+    Parts,          // its parts cannot be bought or wound as designed (detail says why)
     Cancelled,
 };
 
@@ -149,6 +150,14 @@ struct Candidate {
 };
 
 inline constexpr double kLeastYield = 0.95;
+
+// A rounded candidate's figures: the band analysis of c.rounded, the parts
+// counted, the part nearest its rating, the yield run over the task's
+// tolerances (cancelled: shortfall Cancelled). What every found candidate
+// gets after rounding, and what a design read from a file is shown with.
+// Throws what AnalyseOverBand() throws.
+void EvaluateRounded(Candidate& c, const OutputTask& task, const std::atomic<bool>* cancel = nullptr,
+                     unsigned threads = 0);
 // The highest loaded Q a PI or PI-L is designed at: tube amplifiers use 10
 // to 15, and above some 30 the tank's circulating current and its loss grow
 // past what parts stand.

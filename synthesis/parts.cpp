@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace vortan {
@@ -18,26 +19,6 @@ constexpr double kSame = 1e-9;
 bool Positive(double x)
 {
     return std::isfinite(x) && x > 0;
-}
-
-// The capacitor beside a resonator's coil: "L2" has "C2".
-std::string PartnerName(const std::string& coil)
-{
-    if (!coil.empty() && coil.front() == 'L') {
-        return "C" + coil.substr(1);
-    }
-    return coil + " C";
-}
-
-Element Single(std::string name, Placement placement, Part part, double value, double Q)
-{
-    Element e;
-    e.name = std::move(name);
-    e.placement = placement;
-    e.part = part;
-    e.value = value;
-    e.Q = Q;
-    return e;
 }
 
 DesignPart FromFigures(const PartAtPower& figures, const Element& part, std::size_t element, bool partner)
@@ -67,11 +48,8 @@ struct Stressed {
     PartAtPower figures;
 };
 
-std::vector<Stressed> Stress(const Ladder& ladder, double f, double pepWatts)
+std::vector<Stressed> StressAt(const Ladder& ladder, double f, double pepWatts)
 {
-    if (!Positive(pepWatts)) {
-        throw std::invalid_argument("the power must be finite and above 0");
-    }
     const Response at = AtLoadPower(Analyse(ladder, f), ladder.load, pepWatts);
     std::vector<Stressed> out;
     for (std::size_t e = 0; e < ladder.elements.size(); ++e) {
@@ -82,28 +60,49 @@ std::vector<Stressed> Stress(const Ladder& ladder, double f, double pepWatts)
             out.push_back({FromFigures(figures, element, e, false), figures});
             continue;
         }
-        const Element coil = Single(element.name, element.placement, Part::Inductor, element.value, element.Q);
-        const Element capacitor = Single(PartnerName(element.name), element.placement, Part::Capacitor,
-                                         element.partner, element.partnerQ);
-        ElementState coilState{Impedance(coil, f), {}, {}};
-        ElementState capacitorState{Impedance(capacitor, f), {}, {}};
-        if (element.placement == Placement::Series) {
-            // a trap in the line: both across the element's voltage
-            coilState.V = s.V;
-            coilState.I = s.V / coilState.Z;
-            capacitorState.V = s.V;
-            capacitorState.I = s.V / capacitorState.Z;
-        } else {
-            // shunted, the two in series: both carry the element's current
-            coilState.I = s.I;
-            coilState.V = s.I * coilState.Z;
-            capacitorState.I = s.I;
-            capacitorState.V = s.I * capacitorState.Z;
+        const ResonatorParts pair = SplitResonator(element, s, f);
+        const PartAtPower coilFigures = PartFigures(pair.coil, PartRole::Part, pair.coilState);
+        out.push_back({FromFigures(coilFigures, pair.coil, e, false), coilFigures});
+        const PartAtPower capacitorFigures = PartFigures(pair.capacitor, PartRole::Part, pair.capacitorState);
+        out.push_back({FromFigures(capacitorFigures, pair.capacitor, e, true), capacitorFigures});
+    }
+    return out;
+}
+
+// The stress at f, each part's figures raised to the most it sees at any
+// of `also`: a part is rated for the worst frequency of the band.
+std::vector<Stressed> Stress(const Ladder& ladder, double f, std::span<const double> also, double pepWatts)
+{
+    if (!Positive(pepWatts)) {
+        throw std::invalid_argument("the power must be finite and above 0");
+    }
+    std::vector<Stressed> out = StressAt(ladder, f, pepWatts);
+    for (const double other : also) {
+        if (!Positive(other)) {
+            throw std::invalid_argument("a frequency must be finite and above 0");
         }
-        const PartAtPower coilFigures = PartFigures(coil, PartRole::Part, coilState);
-        out.push_back({FromFigures(coilFigures, coil, e, false), coilFigures});
-        const PartAtPower capacitorFigures = PartFigures(capacitor, PartRole::Part, capacitorState);
-        out.push_back({FromFigures(capacitorFigures, capacitor, e, true), capacitorFigures});
+        const std::vector<Stressed> at = StressAt(ladder, other, pepWatts);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (at[i].figures.voltagePeak > out[i].figures.voltagePeak) {
+                out[i].figures.voltageRms = at[i].figures.voltageRms;
+                out[i].figures.voltagePeak = at[i].figures.voltagePeak;
+                out[i].figures.leastRatingVolts = at[i].figures.leastRatingVolts;
+                out[i].figures.ratingVolts = at[i].figures.ratingVolts;
+            }
+            if (at[i].figures.currentRms > out[i].figures.currentRms) {
+                out[i].figures.currentRms = at[i].figures.currentRms;
+            }
+            out[i].figures.loss = std::max(out[i].figures.loss, at[i].figures.loss);
+            DesignPart& part = out[i].part;
+            part.voltagePeak = out[i].figures.voltagePeak;
+            part.currentRms = out[i].figures.currentRms;
+            part.loss = out[i].figures.loss;
+            part.leastRatingVolts = out[i].figures.leastRatingVolts;
+            part.ratingVolts = out[i].figures.ratingVolts;
+            if (part.part == Part::Capacitor) {
+                part.dielectric = ChooseDielectric(part.designed, part.leastRatingVolts);
+            }
+        }
     }
     return out;
 }
@@ -133,7 +132,7 @@ void CheckTask(const RoundingTask& task)
 RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, const CoilWinder& winder)
 {
     CheckTask(task);
-    const std::vector<Stressed> stress = Stress(designed, task.f, task.pepWatts);
+    const std::vector<Stressed> stress = Stress(designed, task.f, task.alsoStressAt, task.pepWatts);
 
     RoundedNetwork rounded;
     rounded.ladder = designed;
@@ -172,7 +171,7 @@ RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, cons
         standard[i].deviationPercent = DeviationPercent(L, part.designed);
     }
 
-    rounded.parts = PartsAtPower(rounded.ladder, task.f, task.pepWatts);
+    rounded.parts = PartsAtPower(rounded.ladder, task.f, task.pepWatts, task.alsoStressAt);
     for (std::size_t i = 0; i < rounded.parts.size(); ++i) {
         DesignPart& part = rounded.parts[i];
         part.designed = stress[i].part.designed;
@@ -186,10 +185,10 @@ RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, cons
     return rounded;
 }
 
-std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts)
+std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts, std::span<const double> also)
 {
     std::vector<DesignPart> parts;
-    for (Stressed& s : Stress(ladder, f, pepWatts)) {
+    for (Stressed& s : Stress(ladder, f, also, pepWatts)) {
         parts.push_back(std::move(s.part));
     }
     return parts;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ struct DesignPart {
     double designed = 0;       // F or H as computed
     StandardPart standard;     // capacitors: the E-series part or pair; coils: value = the wound L
     double Q = kLossless;      // the Q it is analysed with
-    // at the PEP, at the band's centre
+    // at the PEP: the most over the frequencies the stress is taken at
     double voltagePeak = 0;
     double currentRms = 0;
     double loss = 0;           // W
@@ -73,10 +74,13 @@ struct DesignPart {
 
 struct RoundingTask {
     ESeries capacitorSeries = ESeries::E12;
-    double f = 0;          // Hz, the band's centre: where stress and coils are taken
+    double f = 0;          // Hz, the band's centre: where the coils are wound for and the stress is taken
     double pepWatts = 100; // into the load
     double coilQ = kLossless;       // where no winding gives one
     double capacitorQ = kLossless;
+    // Hz, where the stress is taken as well (the band's edges): each part is
+    // rated for the most it sees at any of them
+    std::vector<double> alsoStressAt;
 };
 
 struct RoundedNetwork {
@@ -89,7 +93,7 @@ struct RoundedNetwork {
 // parallel that comes closer; every coil wound through `winder` (when given)
 // at the voltage and current the designed ladder puts on it at the PEP, or
 // else kept at its computed L with the task's coil Q. Then the stress of
-// every part in the rounded ladder at f and the PEP. A wound coil's L and
+// every part in the rounded ladder at f and alsoStressAt at the PEP. A wound coil's L and
 // Q go into the ladder where they are figures that can be used (an L
 // finite and above 0, a Q above 0), the computed L and the task's coil Q
 // where not. Capacitors take the task's capacitor Q. Every part keeps its
@@ -110,7 +114,10 @@ RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, cons
 // (CapacitorRating()) and ChooseDielectric() for its value and that least
 // rating. Throws std::invalid_argument for a power not finite and above 0
 // and what Analyse() refuses.
-std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts);
+// At `also` as well, each part's figures the most it sees at any (throws
+// std::invalid_argument for one not finite and above 0).
+std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepWatts,
+                                     std::span<const double> also = {});
 
 // The dielectric for a capacitor of `farads` that must stand `leastRatingVolts`:
 // never a class-2 ceramic in an output network (its capacitance moves with

@@ -2065,6 +2065,10 @@
         <source>Tego nie da się pokazać: %1</source>
         <translation>This cannot be shown: %1</translation>
     </message>
+    <message>
+        <source>Jego części nie dadzą się kupić ani nawinąć tak, jak wyszły z obliczeń.</source>
+        <translation>Its parts cannot be bought or wound as they came out of the calculation.</translation>
+    </message>
 </context>
 <context>
     <name>vortan::Dialogs</name>

@@ -525,29 +525,30 @@ TEST(DesignWindowResults, NamesAndShortfallsInTheWindowsWords)
     struct Why {
         const char* name;
         CandidateShortfall shortfall;
+        LowPassShortfall filterShortfall;
         LowPassKind filter;
         double low, high, ripple;
         QString text;
     } const whys[] = {
-        {"ratio", CandidateShortfall::RatioTooSmall, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
+        {"ratio", CandidateShortfall::RatioTooSmall, LowPassShortfall::None, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
          "Ri 50 Ω i Ro 200 Ω są zbyt bliskie dla sieci PI przy Q, którego wymaga granica. Pomoże: filtr "
          "dolnoprzepustowy za dopasowaniem (kandydaci z filtrem)."},
-        {"no Q", CandidateShortfall::NoQ, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
+        {"no Q", CandidateShortfall::NoQ, LowPassShortfall::None, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
          "Żadne Q obciążenia nie utrzymuje WFS w całym paśmie i zarazem granicy harmonicznych (najmniejsze "
          "tłumienie 3f w paśmie: 41,2 dB, potrzeba 56,0 dB (granica i zapas)). Pomoże: filtr dolnoprzepustowy za "
          "siecią, węższe pasmo albo większy WFS w paśmie."},
         // 1,8 … 4 MHz: 2 × 1,8 = 3,6 MHz lies in the band
-        {"an octave", CandidateShortfall::LowPass, LowPassKind::Chebyshev, 1.8e6, 4e6, 0.1,
+        {"an octave", CandidateShortfall::LowPass, LowPassShortfall::HarmonicInBand, LowPassKind::Chebyshev, 1.8e6, 4e6, 0.1,
          "Pasmo obejmuje oktawę lub więcej: 2f jego dolnej krawędzi leży w nim samym, żaden filtr dolnoprzepustowy "
          "jej nie stłumi. Pomoże: węższe pasmo."},
         // 1 dB: |Γ|² = 1 − 10^−0,1 = 0,2057, |Γ| = 0,4535, SWR = 1,4535/0,5465 = 2,66
-        {"the ripple", CandidateShortfall::LowPass, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 1,
+        {"the ripple", CandidateShortfall::LowPass, LowPassShortfall::Ripple, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 1,
          "Zafalowanie 1,00 dB samo daje WFS 2,66, ponad żądany 1,50. Pomoże: mniejsze zafalowanie albo większy WFS w "
          "paśmie."},
-        {"the zero", CandidateShortfall::LowPass, LowPassKind::Cauer, 3.5e6, 3.8e6, 0.1,
+        {"the zero", CandidateShortfall::LowPass, LowPassShortfall::ZeroPlacement, LowPassKind::Cauer, 3.5e6, 3.8e6, 0.1,
          "Żaden filtr Cauera nie stawia zera transmisji na 2f dolnej krawędzi pasma. Pomoże: filtr Czebyszewa albo "
          "inne zafalowanie."},
-        {"cancelled", CandidateShortfall::Cancelled, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
+        {"cancelled", CandidateShortfall::Cancelled, LowPassShortfall::None, LowPassKind::Chebyshev, 3.5e6, 3.8e6, 0.1,
          "Przerwano, zanim go policzono."},
     };
     for (const Why& w : whys) {
@@ -561,6 +562,7 @@ TEST(DesignWindowResults, NamesAndShortfallsInTheWindowsWords)
         c.kind = CandidateKind::MatchAndFilter;
         c.filter = w.filter;
         c.shortfall = w.shortfall;
+        c.filterShortfall = w.filterShortfall;
         c.neededDb = 56;
         c.reachedDb = 41.2;
         c.shortHarmonic = 3;
@@ -866,8 +868,10 @@ TEST(DesignWindowFiles, SavedAndOpenedAgainShowsItsTaskAndCandidate)
     ASSERT_EQ(parts->rowCount(), 2);
     EXPECT_EQ(Row(parts, 0).mid(0, 3), (QStringList{"C1", "1234,5 pF", "1000 pF ‖ 220 pF = 1220 pF (−1,2 %)"}));
     EXPECT_EQ(Row(parts, 1)[8], "T-106-2: 20 zw. drutu 1,6 mm");
-    EXPECT_EQ(LabelText(window, "Uzysk"),
-              "Uzysk tolerancji nie policzony (projekt z pliku: „Projektuj” policzy go na nowo).");
+    // the yield is run again on opening: this two-part stand-in holds neither
+    // the SWR nor the limit as built, so no build meets
+    EXPECT_TRUE(LabelText(window, "Uzysk").startsWith("Uzysk poniżej 95 %: 0,0 % z 10000 zbudowanych"))
+        << LabelText(window, "Uzysk").toStdString();
 }
 
 TEST(DesignWindowFiles, AFileThatIsNoSoundDesignIsRefusedWithItsLine)

@@ -311,7 +311,7 @@ Ladder DesignedForRounding()
 // reported is the rounded ladder's.
 TEST(Parts, RoundedWithTheCoilAsWound)
 {
-    const RoundingTask task{ESeries::E12, 3.65e6, 100, 200, 1000};
+    const RoundingTask task{ESeries::E12, 3.65e6, 100, 200, 1000, {}};
     const Ladder designed = DesignedForRounding();
     const std::vector<DesignPart> designedStress = PartsAtPower(designed, task.f, task.pepWatts);
     const WoundCoil different{2.2 * kUh, 150, "T-106-2: 21 zw. drutu 1,0 mm", "pracuje", true};
@@ -398,7 +398,7 @@ TEST(Parts, RoundedWithTheCoilAsWound)
 // network's stress: the rounded ladder's parts, not the designed one's.
 TEST(Parts, StressOfTheNetworkAsBuilt)
 {
-    const RoundingTask task{ESeries::E12, 3.65e6, 100, 200, 1000};
+    const RoundingTask task{ESeries::E12, 3.65e6, 100, 200, 1000, {}};
     const auto winder = [](const CoilRequest&) { return std::optional(WoundCoil{2.2 * kUh, 150, "x", "", true}); };
     const RoundedNetwork r = RoundParts(DesignedForRounding(), task, winder);
     const std::vector<DesignPart> designed = PartsAtPower(DesignedForRounding(), task.f, task.pepWatts);
@@ -414,13 +414,13 @@ TEST(Parts, StressOfTheNetworkAsBuilt)
 // 105,6 pF alone is C0G.
 TEST(Parts, RoundedInTheTasksSeriesAndAPairsDielectric)
 {
-    const RoundedNetwork e24 = RoundParts(DesignedForRounding(), {ESeries::E24, 3.65e6, 100, 200, 1000});
+    const RoundedNetwork e24 = RoundParts(DesignedForRounding(), {ESeries::E24, 3.65e6, 100, 200, 1000, {}});
     EXPECT_NEAR(e24.parts[0].standard.first / kPf, 1600, 1e-9);
     EXPECT_NEAR(e24.parts[0].standard.second / kPf, 75, 1e-9);
     EXPECT_NEAR(e24.ladder.elements[0].value / kPf, 1675, 1e-9);
 
     const Ladder one{50, 50, {{"C1", Placement::Shunt, Part::Capacitor, 106 * kPf}}};
-    const RoundedNetwork r = RoundParts(one, {ESeries::E12, 3.65e6, 400, 200, 1000});
+    const RoundedNetwork r = RoundParts(one, {ESeries::E12, 3.65e6, 400, 200, 1000, {}});
     ASSERT_EQ(r.parts.size(), 1u);
     EXPECT_NEAR(r.parts[0].standard.second / kPf, 5.6, 1e-9);
     EXPECT_GT(r.parts[0].leastRatingVolts, 250);
@@ -429,23 +429,54 @@ TEST(Parts, RoundedInTheTasksSeriesAndAPairsDielectric)
     EXPECT_EQ(PartsAtPower(r.ladder, 3.65e6, 400)[0].dielectric, Dielectric::C0G);
 }
 
+TEST(Parts, RatedForTheWorstFrequencyOfTheBand)
+{
+    // a part is bought for the most it sees anywhere in the band, not at
+    // its centre: each figure the largest of the three frequencies alone
+    const Ladder designed = DesignedForRounding();
+    const double at[] = {3.5e6, 3.65e6, 3.8e6};
+    const std::vector<DesignPart> band = PartsAtPower(designed, 3.65e6, 100, std::vector<double>{3.5e6, 3.8e6});
+    bool anyHigherAtAnEdge = false;
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        double peak = 0, current = 0, least = 0;
+        for (const double f : at) {
+            const DesignPart p = PartsAtPower(designed, f, 100)[i];
+            peak = std::max(peak, p.voltagePeak);
+            current = std::max(current, p.currentRms);
+            least = std::max(least, p.leastRatingVolts);
+        }
+        SCOPED_TRACE(band[i].name);
+        EXPECT_DOUBLE_EQ(band[i].voltagePeak, peak);
+        EXPECT_DOUBLE_EQ(band[i].currentRms, current);
+        EXPECT_DOUBLE_EQ(band[i].leastRatingVolts, least);
+        anyHigherAtAnEdge |= peak > PartsAtPower(designed, 3.65e6, 100)[i].voltagePeak;
+    }
+    EXPECT_TRUE(anyHigherAtAnEdge);
+    const RoundedNetwork rounded = RoundParts(designed, {ESeries::E12, 3.65e6, 100, 200, 1000, {3.5e6, 3.8e6}});
+    const std::vector<DesignPart> alone = PartsAtPower(rounded.ladder, 3.8e6, 100);
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_GE(rounded.parts[i].voltagePeak, alone[i].voltagePeak) << rounded.parts[i].name;
+    }
+}
+
 TEST(Parts, RefusesTasksAndLaddersThatAreNotSound)
 {
     const Ladder good = DesignedForRounding();
     Ladder noValue = good;
     noValue.elements[2].value = 0;
-    const RoundingTask sound{ESeries::E12, 3.65e6, 100, 200, 1000};
+    const RoundingTask sound{ESeries::E12, 3.65e6, 100, 200, 1000, {}};
     const struct {
         const char* what;
         Ladder ladder;
         RoundingTask task;
     } cases[] = {
-        {"no frequency", good, {ESeries::E12, 0, 100, 200, 1000}},
-        {"a frequency that is no number", good, {ESeries::E12, kNaN, 100, 200, 1000}},
-        {"no power", good, {ESeries::E12, 3.65e6, 0, 200, 1000}},
-        {"an endless power", good, {ESeries::E12, 3.65e6, std::numeric_limits<double>::infinity(), 200, 1000}},
-        {"a coil Q of 0", good, {ESeries::E12, 3.65e6, 100, 0, 1000}},
-        {"a capacitor Q that is no number", good, {ESeries::E12, 3.65e6, 100, 200, kNaN}},
+        {"no frequency", good, {ESeries::E12, 0, 100, 200, 1000, {}}},
+        {"a frequency that is no number", good, {ESeries::E12, kNaN, 100, 200, 1000, {}}},
+        {"no power", good, {ESeries::E12, 3.65e6, 0, 200, 1000, {}}},
+        {"an endless power", good, {ESeries::E12, 3.65e6, std::numeric_limits<double>::infinity(), 200, 1000, {}}},
+        {"a coil Q of 0", good, {ESeries::E12, 3.65e6, 100, 0, 1000, {}}},
+        {"a capacitor Q that is no number", good, {ESeries::E12, 3.65e6, 100, 200, kNaN, {}}},
+        {"a band edge of 0", good, {ESeries::E12, 3.65e6, 100, 200, 1000, {3.5e6, 0}}},
         {"a part of no value", noValue, sound},
     };
     for (const auto& c : cases) {
