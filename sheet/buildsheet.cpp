@@ -97,6 +97,22 @@ QString StandardText(const PartAtPower& part, const Writer& write)
     return QStringLiteral("%1 (%2 %)").arg(write.Shown(s.first * scale, quantity), write.Deviation(s.deviationPercent));
 }
 
+// A designed capacitor as bought: the design rounded it to an E12 or E24
+// part or pair, which the same choice finds again from its value; a value
+// of neither series is written as it is.
+QString DesignedCapacitorText(double farads, const Writer& write)
+{
+    for (const ESeries series : {ESeries::E12, ESeries::E24}) {
+        const StandardPart s = ChooseStandardPart(farads, Part::Capacitor, series);
+        if (s.inRange && std::abs(s.deviationPercent) < 0.01) {
+            return s.IsPair() ? QStringLiteral("%1 || %2").arg(write.Shown(s.first * 1e12, Quantity::Capacitance),
+                                                             write.Shown(s.second * 1e12, Quantity::Capacitance))
+                              : write.Shown(s.first * 1e12, Quantity::Capacitance);
+        }
+    }
+    return SheetTexts::tr("%1 (z projektu)").arg(write.Shown(farads * 1e12, Quantity::Capacitance));
+}
+
 QString LimitRowText(LimitRow row)
 {
     return row == LimitRow::AmateurBelow30MHz ? SheetTexts::tr("ITU RR Dod. 3, amatorskie < 30 MHz")
@@ -160,7 +176,7 @@ SheetNetwork Network(const QString& name, const Ladder& ladder, const AtPower& a
         row.standard = StandardText(part, write);
         if (designed) {
             // the design's own parts: bought as they are, the coils wound
-            row.standard = capacitor ? SheetTexts::tr("%1 (z projektu)").arg(write.Shown(part.value * 1e12, Quantity::Capacitance))
+            row.standard = capacitor ? DesignedCapacitorText(part.value, write)
                                      : SheetTexts::tr("nawinąć, jak w projekcie");
             row.wound = !capacitor;
         }

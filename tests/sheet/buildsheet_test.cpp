@@ -337,13 +337,15 @@ TEST(BuildSheet, DesignedNetworkBesideTheWindowsOwn)
     EXPECT_EQ(sheet.figureColumns, QStringList({"Wielkość", "Wartości okna", "Projekt: Cauer 5"}));
     const SheetNetwork& designed = sheet.networks[1];
     EXPECT_EQ(designed.name, "Projekt: Cauer 5");
+    // a designed capacitor as bought: the E12 pair its value is made of
+    // (1000 + 1000 pF, 3900 + 100 pF), or its value where no pair gives it
     EXPECT_EQ(PartRows(designed), QStringList({
-                                      "C1 | 2000,0 pF | 2000 pF (z projektu) | 50,00 | 102,4 | 1,45 | 250 V (≥ 205 V)",
+                                      "C1 | 2000,0 pF | 1000 pF || 1000 pF | 50,00 | 102,4 | 1,45 | 250 V (≥ 205 V)",
                                       "L2 | 3,75 uH | nawinąć, jak w projekcie | 37,50 | 144,3 | 2,72 | ≥ 2,72 A sk.",
                                       "C2 (|| L2) | 666,7 pF | 666,7 pF (z projektu) | 150,00 | 144,3 | 0,68 | 300 V (≥ 289 V)",
-                                      "C3 | 4000,0 pF | 4000 pF (z projektu) | 25,00 | 101,0 | 2,86 | 250 V (≥ 202 V)",
+                                      "C3 | 4000,0 pF | 3900 pF || 100 pF | 25,00 | 101,0 | 2,86 | 250 V (≥ 202 V)",
                                       "L4 | 5,00 uH | nawinąć, jak w projekcie | 50,00 | 141,4 | 2,00 | ≥ 2,00 A sk.",
-                                      "C5 | 2000,0 pF | 2000 pF (z projektu) | 50,00 | 100,0 | 1,41 | 200 V (≥ 200 V)",
+                                      "C5 | 2000,0 pF | 1000 pF || 1000 pF | 50,00 | 100,0 | 1,41 | 200 V (≥ 200 V)",
                                   }));
     // drawn with the trap's capacitor beside its coil
     EXPECT_EQ(designed.labels.size(), 5u);
