@@ -1156,7 +1156,7 @@ void ResponseWindow::FillTables()
         std::vector<std::pair<QString, QString>> rows;
         rows.emplace_back(tr("Impedancja wejściowa przy f"),
                           ShownComplex(p.Zin, FigureStyle::Decimals(2, separator_)) + tr(" Ω"));
-        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Number(design.lossy.source, 0)),
+        rows.emplace_back(tr("WFS (SWR) względem źródła %1 Ω").arg(Compact(design.lossy.source)),
                           Swr(p.swr));
         rows.emplace_back(tr("Straty niedopasowania"), Number(p.mismatchLossDb, 2) + tr(" dB"));
         rows.emplace_back(tr("Transmisja przy f"), Number(p.gainDb, 2) + tr(" dB"));

@@ -217,6 +217,17 @@ TEST_F(ResponseWindowTest, PowerAndLimitFollowTheField)
               "Granica harmonicznych dla 1 W PEP: −43,0 dBc (ITU RR Dod. 3, amatorskie < 30 MHz)");
 }
 
+TEST_F(ResponseWindowTest, SourceResistanceNamedAsEntered)
+{
+    // a 12,5 Ω transistor stage is not a 13 Ω one
+    NetworkCase stage = StartPi();
+    stage.Ri = 12.5;
+    stage.Ro = 50;
+    stage.loadedQ = 10;
+    window.SetCase(stage);
+    EXPECT_NE(Summary(window.SummaryTable(0), "WFS (SWR) względem źródła 12,5 Ω"), "<none>");
+}
+
 TEST(ResponseWindowInputs, BoundaryInputsShowNoInfinityNorNan)
 {
     const auto power = [](ResponseWindow& w) { return Field(w, "Moc w obciążeniu [W]"); };
