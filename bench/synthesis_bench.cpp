@@ -3,6 +3,7 @@
 // every order tried until one meets the limit with the margin.
 #include "synthesis/lowpass.h"
 #include "synthesis/outputnetwork.h"
+#include "tests/support/outputtasks.h"
 #include "bench/opaque.h"
 #include "synthesis/bands.h"
 
@@ -51,31 +52,9 @@ BENCHMARK(BM_LowPassCauer80m)->Unit(benchmark::kMillisecond);
 namespace vortan {
 namespace {
 
-OutputTask OutputEighty()
-{
-    OutputTask task;
-    task.bandName = "80 m";
-    task.bandLow = 3.5e6;
-    task.bandHigh = 3.8e6;
-    task.Ri = 50;
-    task.Ro = 200;
-    return task;
-}
-
-OutputTask OutputTwenty()
-{
-    OutputTask task;
-    task.bandName = "20 m";
-    task.bandLow = 14.0e6;
-    task.bandHigh = 14.35e6;
-    task.Ri = 12.5;
-    task.Ro = 50;
-    return task;
-}
-
 void BM_OutputNetwork80m(benchmark::State& state)
 {
-    const OutputTask task = OutputEighty();
+    const OutputTask task = testing::EightyMetresTask();
     for (auto _ : state) {
         benchmark::DoNotOptimize(DesignOutputNetwork(Opaque(task), {}, nullptr, {}, unsigned(state.range(0))));
     }
@@ -84,7 +63,7 @@ BENCHMARK(BM_OutputNetwork80m)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->U
 
 void BM_OutputNetwork20m(benchmark::State& state)
 {
-    const OutputTask task = OutputTwenty();
+    const OutputTask task = testing::TwentyMetresTask();
     for (auto _ : state) {
         benchmark::DoNotOptimize(DesignOutputNetwork(Opaque(task), {}, nullptr, {}, unsigned(state.range(0))));
     }
@@ -94,7 +73,7 @@ BENCHMARK(BM_OutputNetwork20m)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->U
 // One band analysis of the 80 m Cauer filter: what each yield build costs.
 void BM_AnalyseOverBandCauer80m(benchmark::State& state)
 {
-    OutputTask task = OutputEighty();
+    OutputTask task = testing::EightyMetresTask();
     task.Ro = 50;
     LowPassTask lp = TaskForBand(task.bandLow, task.bandHigh, 100);
     lp.coilQ = 200;

@@ -7,6 +7,7 @@
 #include "coilwork/coilmodel.h"
 #include "response/responsehost.h"
 #include "support/menus.h"
+#include "support/outputtasks.h"
 #include "synthesis/outputnetwork.h"
 
 #include <QAction>
@@ -677,12 +678,7 @@ TEST_F(FromFormCLC, DesignForEightyMetresShowsPassing)
     Click(&form, "ButtonCLC");
     auto* link = form.findChild<ResponseLink*>();
     ASSERT_NE(link, nullptr);
-    OutputTask task;
-    task.bandName = "80 m";
-    task.bandLow = 3.5e6;
-    task.bandHigh = 3.8e6;
-    task.Ri = 50;
-    task.Ro = 200;
+    OutputTask task = testing::EightyMetresTask();
     task.builds = 200;
     const OutputDesign design =
         DesignOutputNetwork(task, [link](const CoilRequest& coil) { return link->WindCoil(coil); });

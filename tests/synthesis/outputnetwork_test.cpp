@@ -5,6 +5,7 @@
 // cancel and progress.
 #include "synthesis/outputnetwork.h"
 
+#include "support/outputtasks.h"
 #include "synthesis/bands.h"
 
 #include <gtest/gtest.h>
@@ -22,31 +23,6 @@ namespace vortan {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-// The L/PI window's start values at 100 W on 80 m (IARU Region 1: 3,5 to
-// 3,8 MHz), 50 to 200 Ω.
-OutputTask EightyMetres()
-{
-    OutputTask t;
-    t.bandName = "80 m";
-    t.bandLow = 3.5e6;
-    t.bandHigh = 3.8e6;
-    t.Ri = 50;
-    t.Ro = 200;
-    return t;
-}
-
-// A 12,5 Ω transistor stage to 50 Ω at 100 W on 20 m (14,0 to 14,35 MHz).
-OutputTask TwentyMetres()
-{
-    OutputTask t;
-    t.bandName = "20 m";
-    t.bandLow = 14.0e6;
-    t.bandHigh = 14.35e6;
-    t.Ri = 12.5;
-    t.Ro = 50;
-    return t;
-}
 
 // The least of gain(f) − gain(k·f) over the band from a dense sweep with
 // the full analysis: what the lean sampling must find.
@@ -85,7 +61,7 @@ TEST(AnalyseOverBand, OneShuntCapacitorAgainstItsClosedForm)
     // so k·f lies 10·log10((1 + k²)/2) dB below f at the bottom edge, the
     // least over the band; the SWR is worst at the top edge, where
     // |Γ| = a/√(1 + a²) with a = 3,8/3,5: SWR 6,5627
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.Ri = t.Ro = 50;
     const Ladder ladder{50, 50, {{"C1", Placement::Shunt, Part::Capacitor, 1818.9136e-12}}};
     const OverBand band = AnalyseOverBand(ladder, t);
@@ -120,7 +96,7 @@ TEST(AnalyseOverBand, FindsACauerNotchsRisingSideWhereverTheZeroMoves)
     // capacitors off by −8 … +10 %: the zero moves below, onto and above 2×
     // the bottom edge; the lean sampling finds each harmonic's least and the
     // worst SWR as a dense sweep of the full analysis does
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.Ri = t.Ro = 50;
     LowPassTask lp = TaskForBand(t.bandLow, t.bandHigh, 100);
     lp.coilQ = 200;
@@ -234,7 +210,7 @@ void ExpectSoundFirst(const OutputDesign& d)
 
 TEST(DesignOutputNetwork, TheDefaultTasksGiveANetworkThatMeetsWithTheMargin)
 {
-    for (const OutputTask& task : {EightyMetres(), TwentyMetres()}) {
+    for (const OutputTask& task : {testing::EightyMetresTask(), testing::TwentyMetresTask()}) {
         SCOPED_TRACE(task.bandName);
         const OutputDesign d = DesignOutputNetwork(task);
         EXPECT_EQ(d.limitDb, 50);  // 43 + 10·log10(100) = 63 dB, the row's 50 below 30 MHz
@@ -312,7 +288,7 @@ TEST(DesignOutputNetwork, ThePiAtItsLeastQMeetsTheLimitWhereTheAmplifierHelps)
     // an amplifier 40 dB down at 2f (and more above) leaves the PI 16 dB to
     // give there: a Q that the band's SWR stands; the Q just below does not
     // meet
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.amplifierDbc = {-40, -45, -50, -50};
     t.builds = 200;
     const OutputDesign d = DesignOutputNetwork(t);
@@ -340,7 +316,7 @@ TEST(DesignOutputNetwork, OneFrequencyOfTheUsersOwn)
     // 3,65 MHz alone, an amplifier 20 dB down at every harmonic, lossless
     // parts: the PI matches there exactly at any Q, so the least Q that
     // meets the limit is found and its SWR is 1; the filters pass it
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.bandName.clear();
     t.bandLow = t.bandHigh = 3.65e6;
     t.amplifierDbc = {-20, -20, -20, -20};
@@ -366,7 +342,7 @@ TEST(DesignOutputNetwork, TheCauerZeroSitsOnTwiceTheBottomEdge)
     // fault, its traps tuned to 2× the centre or the top edge instead,
     // leaves the lowest 2f on the notch's rising side: less attenuation
     // there, from the top edge some 6 dB less
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.builds = 100;
     const OutputDesign d = DesignOutputNetwork(t);
     int cauers = 0;
@@ -401,11 +377,11 @@ TEST(DesignOutputNetwork, TasksWithoutASolutionSayWhy)
         CandidateShortfall pi;
         CandidateShortfall filters;
     };
-    OutputTask equal = EightyMetres();
+    OutputTask equal = testing::EightyMetresTask();
     equal.Ro = 50;
-    OutputTask octave = EightyMetres();
+    OutputTask octave = testing::EightyMetresTask();
     octave.bandHigh = 7.5e6;
-    OutputTask margin = EightyMetres();
+    OutputTask margin = testing::EightyMetresTask();
     margin.marginDb = 200;
     const Row rows[] = {
         // between equal resistances the PI holds the band's SWR only at a Q
@@ -483,7 +459,7 @@ TEST(DesignOutputNetwork, RefusesTasksThatAreNotSoundNamingTheInput)
         {"builds", [](OutputTask& t) { t.builds = 0; }},
     };
     for (const Row& row : rows) {
-        OutputTask t = EightyMetres();
+        OutputTask t = testing::EightyMetresTask();
         row.spoil(t);
         SCOPED_TRACE(row.named);
         try {
@@ -497,7 +473,7 @@ TEST(DesignOutputNetwork, RefusesTasksThatAreNotSoundNamingTheInput)
 
 TEST(DesignOutputNetwork, TheSameOnOneThreadAndOnFour)
 {
-    OutputTask t = TwentyMetres();
+    OutputTask t = testing::TwentyMetresTask();
     t.builds = 3000;
     const OutputDesign one = DesignOutputNetwork(t, {}, nullptr, {}, 1);
     const OutputDesign four = DesignOutputNetwork(t, {}, nullptr, {}, 4);
@@ -520,7 +496,7 @@ TEST(DesignOutputNetwork, TheSameOnOneThreadAndOnFour)
 
 TEST(DesignOutputNetwork, ProgressRisesToOneAndCancelStopsIt)
 {
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.builds = 500;
     std::mutex lock;
     std::vector<double> seen;
@@ -556,7 +532,7 @@ TEST(JudgeBuild, TheFigureIsTheWorseOfTheMarginAndTheReturnLoss)
     // at the top edge; against a limit of 50 dB and a margin of 6 the
     // harmonic falls short by 52,02 dB, the return loss by
     // 20·log10(1/0,2) − 20·log10(1/0,7356) = 13,98 − 2,67 = 11,31 dB
-    OutputTask t = EightyMetres();
+    OutputTask t = testing::EightyMetresTask();
     t.Ri = t.Ro = 50;
     const Ladder ladder{50, 50, {{"C1", Placement::Shunt, Part::Capacitor, 1818.9136e-12}}};
     const BuildVerdict v = JudgeBuild(ladder, t);
