@@ -1313,8 +1313,10 @@ bool DesignWindow::OpenDesign(const QString& path)
                     part.loss = at.loss;
                     part.leastRatingVolts = at.leastRatingVolts;
                     part.ratingVolts = at.ratingVolts;
-                    part.dielectric = part.part == Part::Capacitor ? ChooseDielectric(part.standard.value, at.leastRatingVolts)
-                                                                   : Dielectric::None;
+                    part.dielectric = part.part == Part::Capacitor && part.standard.inRange
+                                          ? BoughtDielectric(part.standard, at.leastRatingVolts)
+                                          : part.part == Part::Capacitor ? ChooseDielectric(part.standard.value, at.leastRatingVolts)
+                                                                         : Dielectric::None;
                 }
             }
         }

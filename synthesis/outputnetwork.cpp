@@ -415,6 +415,9 @@ bool Better(const Candidate& a, const Candidate& b)
     if (aSound != bSound) return aSound;
     // then those that meet as rounded, their yield short
     if (a.roundedFigures.meets != b.roundedFigures.meets) return a.roundedFigures.meets;
+    // among those whose yield falls short, the one more builds of which
+    // work: a builder would rather add a part than rebuild half his boards
+    if (!aSound && a.yield.Share() != b.yield.Share()) return a.yield.Share() > b.yield.Share();
     if (a.partCount != b.partCount) return a.partCount < b.partCount;
     if (a.roundedFigures.efficiency != b.roundedFigures.efficiency) {
         return a.roundedFigures.efficiency > b.roundedFigures.efficiency;

@@ -170,9 +170,10 @@ struct OutputDesign {
     // the order they were tried (PI, PI-L, then each match with Butterworth,
     // Chebyshev, Cauer). Among the found: first those whose rounded network
     // meets the task with a yield of kLeastYield at least, then those whose
-    // rounded network meets with a lower yield, then the rest; within each,
-    // by fewer parts, then by the higher least efficiency (rounded), then by
-    // the larger least margin (rounded).
+    // rounded network meets with a lower yield, then the rest; within the
+    // first, by fewer parts, then by the higher least efficiency (rounded),
+    // then by the larger least margin (rounded); within the others, by the
+    // higher yield first, then as the first.
     std::vector<Candidate> candidates;
     bool cancelled = false;
     // none found: why, in English, for logs and tests

@@ -177,9 +177,8 @@ RoundedNetwork RoundParts(const Ladder& designed, const RoundingTask& task, cons
         part.designed = stress[i].part.designed;
         part.standard = standard[i];
         part.wound = wound[i];
-        if (part.part == Part::Capacitor && standard[i].IsPair()) {
-            part.dielectric = Rarer(ChooseDielectric(standard[i].first, part.leastRatingVolts),
-                                    ChooseDielectric(standard[i].second, part.leastRatingVolts));
+        if (part.part == Part::Capacitor && standard[i].inRange) {
+            part.dielectric = BoughtDielectric(standard[i], part.leastRatingVolts);
         }
     }
     return rounded;
@@ -209,6 +208,14 @@ Dielectric ChooseDielectric(double farads, double leastRatingVolts, std::span<co
         }
     }
     return Dielectric::Transmitting;
+}
+
+Dielectric BoughtDielectric(const StandardPart& bought, double leastRatingVolts)
+{
+    if (!bought.IsPair()) {
+        return ChooseDielectric(bought.value, leastRatingVolts);
+    }
+    return Rarer(ChooseDielectric(bought.first, leastRatingVolts), ChooseDielectric(bought.second, leastRatingVolts));
 }
 
 Dielectric ChooseDielectric(double farads, double leastRatingVolts)

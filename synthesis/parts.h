@@ -127,6 +127,9 @@ std::vector<DesignPart> PartsAtPower(const Ladder& ladder, double f, double pepW
 // above 0 or a rating not finite and at least 0, and DataFileError as
 // BuiltInDielectrics().
 Dielectric ChooseDielectric(double farads, double leastRatingVolts);
+// The dielectric of a capacitor as bought: a pair's is the less common of
+// its two parts' (both must be made in it).
+Dielectric BoughtDielectric(const StandardPart& bought, double leastRatingVolts);
 
 // A series of C0G or silver mica capacitors: the values and the ratings it
 // is made in, from a manufacturer's datasheet.

@@ -219,8 +219,8 @@ TEST(DesignOutputNetwork, TheDefaultTasksGiveANetworkThatMeetsWithTheMargin)
         // PI, PI-L, and three matches each with three filters, all tried
         EXPECT_EQ(d.candidates.size(), 11u);
 
-        // the ranking: found before not found; the sound ones first, then
-        // by parts, efficiency and margin
+        // the ranking: found before not found; the sound ones first, by
+        // parts, efficiency and margin; those short of yield by their yield
         const auto sound = [](const Candidate& c) { return c.found && c.roundedFigures.meets && !c.lowYield; };
         for (std::size_t i = 1; i < d.candidates.size(); ++i) {
             const Candidate& a = d.candidates[i - 1];
@@ -232,6 +232,10 @@ TEST(DesignOutputNetwork, TheDefaultTasksGiveANetworkThatMeetsWithTheMargin)
             if (sound(a) != sound(b)) continue;
             EXPECT_GE(a.roundedFigures.meets, b.roundedFigures.meets);
             if (a.roundedFigures.meets != b.roundedFigures.meets) continue;
+            if (!sound(a)) {
+                EXPECT_GE(a.yield.Share(), b.yield.Share());
+                if (a.yield.Share() != b.yield.Share()) continue;
+            }
             EXPECT_LE(a.partCount, b.partCount);
             if (a.partCount == b.partCount) {
                 EXPECT_GE(a.roundedFigures.efficiency, b.roundedFigures.efficiency);
