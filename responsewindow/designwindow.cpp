@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -359,7 +360,8 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
     connect(save_, &QPushButton::clicked, this, [this, filter] {
         QString path = QFileDialog::getSaveFileName(this, windowTitle(), QString(), filter);
         if (!path.isEmpty()) {
-            if (!path.contains(QLatin1Char('.'))) {
+            // a dot in a folder's name is no file's extension
+            if (QFileInfo(path).suffix().isEmpty()) {
                 path += QStringLiteral(".vortan-design");
             }
             Guarded([this, path] { SaveDesign(path); });
