@@ -258,14 +258,11 @@ void CheckTerminations(const Ladder& ladder, double f)
     }
 }
 
-// From the load back to the input with 1 V on the load: a shunt branch
-// adds its current, a series element its voltage drop. `states` (when
-// given) takes each element's impedance, voltage and current, unscaled.
-// Returns the transmission, and V and I at the input in `V`, `I`.
-void Chain(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+// From the output back to the input: V and I at the output in, at the input
+// out. A shunt branch adds its current, a series element its voltage drop.
+// `states` (when given) takes each element's impedance, voltage and current.
+void WalkBack(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
 {
-    V = 1;
-    I = 1 / ladder.load;
     const double w = kTwoPi * f;
     for (std::size_t k = ladder.elements.size(); k-- > 0;) {
         CheckElement(ladder.elements[k]);
@@ -282,6 +279,15 @@ void Chain(const Ladder& ladder, double f, ElementState* states, Complex& V, Com
             V += drop;
         }
     }
+}
+
+// From the load back to the input with 1 V on the load: V and I at the
+// input in `V`, `I`, the elements' states (when given) unscaled.
+void Chain(const Ladder& ladder, double f, ElementState* states, Complex& V, Complex& I)
+{
+    V = 1;
+    I = 1 / ladder.load;
+    WalkBack(ladder, f, states, V, I);
 }
 
 // The load takes 1/load with 1 V on it; the source of EMF V + I·source has
@@ -320,6 +326,80 @@ Transmission Transmit(const Ladder& ladder, double f)
     CheckTerminations(ladder, f);
     Complex V, I;
     return Walk(ladder, f, nullptr, V, I);
+}
+
+ChainMatrix Abcd(const Ladder& ladder, double f)
+{
+    if (!Positive(f)) {
+        throw std::invalid_argument("the frequency must be finite and above 0");
+    }
+    // the first column with the output open (V2 = 1, I2 = 0), the second
+    // with it shorted (V2 = 0, I2 = 1)
+    ChainMatrix m{1, 0, 0, 1};
+    WalkBack(ladder, f, nullptr, m.A, m.C);
+    WalkBack(ladder, f, nullptr, m.B, m.D);
+    return m;
+}
+
+namespace {
+
+// A lossless resonator exactly at its resonance: an open in the line, or a
+// short to ground, where the walk would divide by zero.
+bool Breaks(const Element& element, double f)
+{
+    const Complex Z = Impedance(element, f);
+    return element.placement == Placement::Series ? !std::isfinite(std::abs(Z)) : Z == Complex(0, 0);
+}
+
+Ladder Section(const Ladder& ladder, std::size_t from, std::size_t to)
+{
+    Ladder part;
+    part.elements.assign(ladder.elements.begin() + static_cast<std::ptrdiff_t>(from),
+                         ladder.elements.begin() + static_cast<std::ptrdiff_t>(to));
+    return part;
+}
+
+}  // namespace
+
+SParameters Scattering(const Ladder& ladder, double f, double reference)
+{
+    if (!Positive(reference)) {
+        throw std::invalid_argument("the reference resistance must be finite and above 0");
+    }
+    if (!Positive(f)) {
+        throw std::invalid_argument("the frequency must be finite and above 0");
+    }
+    std::size_t first = ladder.elements.size();
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < ladder.elements.size(); ++k) {
+        if (Breaks(ladder.elements[k], f)) {
+            first = std::min(first, k);
+            last = k;
+        }
+    }
+    const double R = reference;
+    SParameters s;
+    if (first < ladder.elements.size()) {
+        // Nothing passes. Each port sees the network up to the nearest open
+        // or short: from port 1 with its far end open Zin = A/C, shorted B/D;
+        // from port 2 with the near end open D/C, shorted B/A.
+        const bool open1 = ladder.elements[first].placement == Placement::Series;
+        const bool open2 = ladder.elements[last].placement == Placement::Series;
+        const ChainMatrix l = Abcd(Section(ladder, 0, first), f);
+        const ChainMatrix r = Abcd(Section(ladder, last + 1, ladder.elements.size()), f);
+        s.s11 = open1 ? (l.A - l.C * R) / (l.A + l.C * R) : (l.B - l.D * R) / (l.B + l.D * R);
+        s.s22 = open2 ? (r.D - r.C * R) / (r.D + r.C * R) : (r.B - r.A * R) / (r.B + r.A * R);
+        return s;
+    }
+    const ChainMatrix m = Abcd(ladder, f);
+    const Complex b = m.B / R;
+    const Complex c = m.C * R;
+    const Complex sum = m.A + b + c + m.D;
+    s.s11 = (m.A + b - c - m.D) / sum;
+    s.s21 = 2.0 / sum;
+    s.s12 = 2.0 * (m.A * m.D - m.B * m.C) / sum;
+    s.s22 = (-m.A + b - c + m.D) / sum;
+    return s;
 }
 
 Response Analyse(const Ladder& ladder, double f)

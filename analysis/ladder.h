@@ -100,6 +100,27 @@ Transmission Transmit(const Ladder& ladder, double f);
 // The transducer gain alone, a ratio (10·log10 of it is Analyse()'s gainDb).
 double PowerGain(const Ladder& ladder, double f);
 
+// The ladder as a two-port apart from its terminations: its chain (ABCD)
+// matrix, V1 = A·V2 + B·I2 and I1 = C·V2 + D·I2 with I2 flowing out to the
+// load, from the same walk from the load back to the source as Analyse().
+// Throws std::invalid_argument for a frequency not finite or not above 0 and
+// for an element Impedance() refuses.
+struct ChainMatrix {
+    Complex A, B, C, D;
+};
+ChainMatrix Abcd(const Ladder& ladder, double f);
+
+// The S-parameters of the two-port between two ports of `reference` ohms
+// (not the ladder's own source and load), port 1 at the source's end. A
+// lossless resonator exactly at its resonance (an open in the line, a short
+// to ground) lets nothing through: S21 = S12 = 0, and each port sees the
+// network up to it. Throws as Abcd() and for a reference not finite or not
+// above 0.
+struct SParameters {
+    Complex s11, s21, s12, s22;
+};
+SParameters Scattering(const Ladder& ladder, double f, double reference);
+
 // The same response scaled so that the load takes `watts`.
 Response AtLoadPower(const Response& response, double loadResistance, double watts);
 
