@@ -42,8 +42,8 @@ struct SpiceSweep {
 
 // The ladder as a SPICE deck: a 1 V AC source (node 1) behind the ladder's
 // source resistance, the elements from node 2 on, the load resistor at the
-// last node, nodes numbered from the source (a part's inner nodes follow the
-// node it hangs from). A resonator is its coil and capacitor, side by side
+// last node, nodes numbered from the source (the line's next node before the
+// inner nodes of the parts that lead to it). A resonator is its coil and capacitor, side by side
 // in the line or in series to ground. Element names come from the
 // elements' own, cut to the letters, digits and "_" they begin with,
 // starting with the letter SPICE reads as the part's kind, and unique.
