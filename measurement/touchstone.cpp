@@ -214,8 +214,7 @@ public:
     void Complete(int line) const
     {
         if (!pending_.empty()) {
-            Refuse(line, "expected " + std::to_string(ValuesPerPoint()) + " figures for the point begun on line " +
-                             std::to_string(pendingLine_) + ", found " + std::to_string(pending_.size()) +
+            Refuse(pendingLine_, "expected " + std::to_string(ValuesPerPoint()) + " figures for the point on this line and the ones after, found " + std::to_string(pending_.size()) +
                              " by the end of the data");
         }
         if (result_.frequency_Hz.empty()) Refuse(line, "expected at least one point of data, found none");
@@ -278,7 +277,8 @@ private:
                 Refuse(at, std::string("expected ") +
                                (options_.parameter == TouchstoneParameter::S ? "S-parameters of finite size"
                                                                              : "values that have S-parameters") +
-                               ", found values that give none at " + Quoted(frequencyText_));
+                               ", found values that have no S (such as a Z of −R) at the frequency " +
+                               Quoted(frequencyText_));
             }
         }
         result_.frequency_Hz.push_back(frequency);
@@ -307,7 +307,8 @@ std::vector<Line> Lines(std::string_view text, int& count)
     std::vector<Line> lines;
     int number = 0;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    // a line feed ends a line: none follows the last one
+    while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         ++number;
@@ -398,7 +399,7 @@ TouchstoneData ReadVersion2(const std::vector<Line>& lines, int namedPorts, int 
 {
     Reader reader(namedPorts, 2);
     enum class Stage { Header, Network, Noise, Information, End } stage = Stage::Header, before = Stage::Header;
-    int ports = 0, frequencies = 0, informationLine = 0;
+    int ports = 0, frequencies = 0, informationLine = 0, endLine = 0;
     std::optional<Order> order;
     bool options = false, matrix = false, noiseCount = false;
     std::optional<Order> half;  // [Matrix Format] Lower or Upper
@@ -446,6 +447,7 @@ TouchstoneData ReadVersion2(const std::vector<Line>& lines, int namedPorts, int 
                 continue;
             }
             if (isKeyword && (keyword == "noise data" || keyword == "end")) {
+                endLine = line.number;
                 reader.Complete(line.number);
                 stage = keyword == "end" ? Stage::End : Stage::Noise;
                 if (stage == Stage::Noise) {
@@ -563,7 +565,7 @@ TouchstoneData ReadVersion2(const std::vector<Line>& lines, int namedPorts, int 
     if (stage == Stage::Network) Refuse(lastLine, "expected [End] after the network data, found the end of the file");
     TouchstoneData data = reader.Finish(lastLine);
     if (int(data.Points()) != frequencies) {
-        Refuse(lastLine, "expected " + std::to_string(frequencies) + " frequencies as [Number of Frequencies] says, found " +
+        Refuse(endLine, "expected " + std::to_string(frequencies) + " frequencies as [Number of Frequencies] says, found " +
                              std::to_string(data.Points()));
     }
     return data;
