@@ -57,35 +57,18 @@ constexpr int kHarmonics = 4;  // 2f … 5f
 constexpr int kProgressSteps = 1000;
 
 QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
-                        const QLocale& locale, char16_t separator, const QString& name)
+                        char16_t separator, const QString& name)
 {
-    auto* box = new NumberBox(parent, separator);
-    box->setLocale(locale);
-    // the decimals first: the range is rounded to them
-    box->setDecimals(decimals);
-    box->setRange(min, max);
-    box->setValue(value);
-    box->setKeyboardTracking(false);
-    box->setAccelerated(true);
+    NumberBox* box = MakeNumberBox(parent, separator, min, max, decimals, value);
     box->setAccessibleName(name);
     return box;
 }
 
 QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& name)
 {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setHorizontalHeaderLabels(headers);
-    table->setAccessibleName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableWidget* table = MakeFigureTable(parent, headers, name);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    MakeCopyable(table);
     return table;
 }
 
@@ -129,7 +112,6 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
     resize(kPreferredSize);
     KeepOnScreen(this);
 
-    const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
     band_ = new QComboBox(this);
     band_->setAccessibleName(tr("Pasmo"));
     if (const std::vector<AmateurBand>* bands = AmateurBands()) {
@@ -138,24 +120,24 @@ DesignWindow::DesignWindow(char16_t separator, Dialogs& dialogs, DesignHost* hos
         }
     }
     band_->addItem(tr("własna częstotliwość"));
-    from_ = SpinBox(this, 0.01, 1000, 4, 3.5, locale, separator, tr("Dolna krawędź pasma [MHz]"));
-    to_ = SpinBox(this, 0.01, 1000, 4, 3.8, locale, separator, tr("Górna krawędź pasma [MHz]"));
-    ri_ = SpinBox(this, 0.1, 100000, 2, 50, locale, separator, tr("Ri [Ω]"));
-    ro_ = SpinBox(this, 0.1, 100000, 2, 50, locale, separator, tr("Ro [Ω]"));
-    pep_ = SpinBox(this, 0.1, 100000, 1, 100, locale, separator, tr("Moc szczytowa PEP [W]"));
+    from_ = SpinBox(this, 0.01, 1000, 4, 3.5, separator, tr("Dolna krawędź pasma [MHz]"));
+    to_ = SpinBox(this, 0.01, 1000, 4, 3.8, separator, tr("Górna krawędź pasma [MHz]"));
+    ri_ = SpinBox(this, 0.1, 100000, 2, 50, separator, tr("Ri [Ω]"));
+    ro_ = SpinBox(this, 0.1, 100000, 2, 50, separator, tr("Ro [Ω]"));
+    pep_ = SpinBox(this, 0.1, 100000, 1, 100, separator, tr("Moc szczytowa PEP [W]"));
     pep_->setSuffix(QStringLiteral(" W"));
-    margin_ = SpinBox(this, 0, 60, 1, 6, locale, separator, tr("Zapas wobec granicy [dB]"));
-    swr_ = SpinBox(this, 1.01, 10, 2, 1.5, locale, separator, tr("WFS w paśmie"));
-    capacitorTolerance_ = SpinBox(this, 0, 50, 1, 5, locale, separator, tr("Tolerancja kondensatorów [±%]"));
-    coilTolerance_ = SpinBox(this, 0, 50, 1, 5, locale, separator, tr("Tolerancja cewek [±%]"));
-    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale, separator, tr("Dobroć własna cewek"));
+    margin_ = SpinBox(this, 0, 60, 1, 6, separator, tr("Zapas wobec granicy [dB]"));
+    swr_ = SpinBox(this, 1.01, 10, 2, 1.5, separator, tr("WFS w paśmie"));
+    capacitorTolerance_ = SpinBox(this, 0, 50, 1, 5, separator, tr("Tolerancja kondensatorów [±%]"));
+    coilTolerance_ = SpinBox(this, 0, 50, 1, 5, separator, tr("Tolerancja cewek [±%]"));
+    coilQ_ = SpinBox(this, 1, 100000, 0, 200, separator, tr("Dobroć własna cewek"));
     coilModel_ = new QCheckBox(tr("z modelu „Cewka w pracy”"), this);
     coilModel_->setToolTip(tr("Cewki nawinięte według modelu okna „Cewka w pracy”: ich Q i indukcyjność "
                               "z nawinięcia, przy napięciu i prądzie w sieci przy mocy PEP."));
     coilModel_->setAccessibleName(tr("Q cewek z modelu „Cewka w pracy”"));
     coilModel_->setEnabled(host_ != nullptr);
-    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale, separator, tr("Dobroć kondensatorów"));
-    ripple_ = SpinBox(this, 0.001, 3, 3, 0.1, locale, separator, tr("Zafalowanie Czebyszewa [dB]"));
+    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, separator, tr("Dobroć kondensatorów"));
+    ripple_ = SpinBox(this, 0.001, 3, 3, 0.1, separator, tr("Zafalowanie Czebyszewa [dB]"));
     series_ = new QComboBox(this);
     series_->addItems({QStringLiteral("E12"), QStringLiteral("E24")});
     series_->setAccessibleName(tr("Szereg kondensatorów"));

@@ -105,37 +105,11 @@ constexpr double kLowestMHz = 0.001;
 constexpr double kHighestMHz = 10000;
 constexpr double kRangeStepMHz = 0.001;  // the fields' last decimal
 
-QDoubleSpinBox* SpinBox(QWidget* parent, double min, double max, int decimals, double value,
-                        const QLocale& locale, char16_t separator)
-{
-    auto* box = new NumberBox(parent, separator);
-    box->setLocale(locale);
-    // the decimals first: the range is rounded to them
-    box->setDecimals(decimals);
-    box->setRange(min, max);
-    box->setValue(value);
-    box->setKeyboardTracking(false);
-    box->setAccelerated(true);
-    return box;
-}
 
 // `extra` adds entries after "Kopiuj" for the row of the menu.
 QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& name, RowEntries extra = {})
 {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setHorizontalHeaderLabels(headers);
-    table->setAccessibleName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    // a value copies as the fields read it, the way the standard-value menu
-    // copies
-    MakeCopyable(table, std::move(extra));
-    return table;
+    return MakeFigureTable(parent, headers, name, std::move(extra));
 }
 
 bool IsCapacitor(const Element& e)
@@ -156,16 +130,16 @@ ResponseWindow::ResponseWindow(char16_t separator, Dialogs& dialogs, CoilHost* h
 
     const QLocale locale(separator == u',' ? QLocale::Polish : QLocale::C);
     // the least power shows as itself at one decimal, never as 0
-    power_ = SpinBox(this, 0.1, 100000, 1, 100, locale, separator);
+    power_ = MakeNumberBox(this, separator, 0.1, 100000, 1, 100);
     power_->setSuffix(QStringLiteral(" W"));
     power_->setAccessibleName(tr("Moc w obciążeniu [W]"));
-    coilQ_ = SpinBox(this, 1, 100000, 0, 200, locale, separator);
+    coilQ_ = MakeNumberBox(this, separator, 1, 100000, 0, 200);
     coilQ_->setAccessibleName(tr("Dobroć własna cewki"));
-    capacitorQ_ = SpinBox(this, 1, 1000000, 0, 1000, locale, separator);
+    capacitorQ_ = MakeNumberBox(this, separator, 1, 1000000, 0, 1000);
     capacitorQ_->setAccessibleName(tr("Dobroć kondensatorów"));
-    from_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 1, locale, separator);
+    from_ = MakeNumberBox(this, separator, kLowestMHz, kHighestMHz, 3, 1);
     from_->setAccessibleName(tr("Od [MHz]"));
-    to_ = SpinBox(this, kLowestMHz, kHighestMHz, 3, 10, locale, separator);
+    to_ = MakeNumberBox(this, separator, kLowestMHz, kHighestMHz, 3, 10);
     to_->setAccessibleName(tr("Do [MHz]"));
 
     // two rows, so that a narrow screen holds them

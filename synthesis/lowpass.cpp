@@ -1,10 +1,10 @@
 #include "synthesis/lowpass.h"
 
 #include "analysis/atpower.h"
+#include "synthesis/detailtext.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
@@ -21,13 +21,6 @@ constexpr int kLastHarmonic = 5;
 bool Positive(double x)
 {
     return std::isfinite(x) && x > 0;
-}
-
-std::string Figure(double x, int decimals = 1)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, x);
-    return text;
 }
 
 // The least of f over [a, b] by golden section, `steps` steps (each
@@ -382,9 +375,9 @@ bool CanTry(const LowPassTask& task, LowPassKind kind, double rippleDb, LowPassD
         design.maxRippleDb = RippleForSwr(task.swr);
         if (design.rippleSwr > task.swr) {
             design.shortfall = LowPassShortfall::Ripple;
-            design.detail = "a ripple of " + Figure(rippleDb, 3) + " dB gives SWR " + Figure(design.rippleSwr, 2) +
-                            " in the passband; at most " + Figure(design.maxRippleDb, 3) + " dB holds SWR " +
-                            Figure(task.swr, 2);
+            design.detail = "a ripple of " + DetailFigure(rippleDb, 3) + " dB gives SWR " + DetailFigure(design.rippleSwr, 2) +
+                            " in the passband; at most " + DetailFigure(design.maxRippleDb, 3) + " dB holds SWR " +
+                            DetailFigure(task.swr, 2);
             return false;
         }
     }
@@ -433,7 +426,7 @@ LowPassDesign DesignLowPassOrder(const LowPassTask& task, LowPassKind kind, doub
     if (!TryOrder(task, kind, rippleDb, order, design)) {
         design.shortfall = LowPassShortfall::ZeroPlacement;
         design.detail = "no Cauer prototype of order " + std::to_string(order) + " puts its first zero on " +
-                        Figure(2 * task.bandLow / 1e6, 3) + " MHz";
+                        DetailFigure(2 * task.bandLow / 1e6, 3) + " MHz";
         return design;
     }
     if (!design.found) {
@@ -469,9 +462,9 @@ LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double ri
         design.harmonics.clear();
         design.shortfall = LowPassShortfall::ZeroPlacement;
         design.detail = "no Cauer prototype up to order " + std::to_string(kMaxLowPassOrder) +
-                        " puts its first zero on " + Figure(2 * task.bandLow / 1e6, 3) +
-                        " MHz while its passband holds SWR " + Figure(task.swr, 2) + " up to " +
-                        Figure(task.bandHigh * (1 + task.guard) / 1e6, 3) + " MHz";
+                        " puts its first zero on " + DetailFigure(2 * task.bandLow / 1e6, 3) +
+                        " MHz while its passband holds SWR " + DetailFigure(task.swr, 2) + " up to " +
+                        DetailFigure(task.bandHigh * (1 + task.guard) / 1e6, 3) + " MHz";
         return design;
     }
     design.shortfall = LowPassShortfall::Order;
@@ -490,20 +483,20 @@ LowPassDesign DesignLowPass(const LowPassTask& task, LowPassKind kind, double ri
         design.cauerMeets = cauer.found;
         design.cauerOrder = cauer.order;
     }
-    design.detail = "no order up to " + std::to_string(kMaxLowPassOrder) + " meets " + Figure(design.neededDb) +
-                    " dB at " + std::to_string(design.shortHarmonic) + "f with SWR <= " + Figure(task.swr, 2) +
-                    " (order " + std::to_string(design.order) + " gives " + Figure(design.reachedDb) + " dB)";
+    design.detail = "no order up to " + std::to_string(kMaxLowPassOrder) + " meets " + DetailFigure(design.neededDb) +
+                    " dB at " + std::to_string(design.shortHarmonic) + "f with SWR <= " + DetailFigure(task.swr, 2) +
+                    " (order " + std::to_string(design.order) + " gives " + DetailFigure(design.reachedDb) + " dB)";
     if (design.worstSwr > task.swr * (1 + 1e-9)) {
-        design.detail += "; the band's SWR " + Figure(design.worstSwr, 2) + " is above the task's";
+        design.detail += "; the band's SWR " + DetailFigure(design.worstSwr, 2) + " is above the task's";
     }
     if (design.cauerMeets) {
         design.detail += "; a Cauer filter of order " + std::to_string(design.cauerOrder) + " meets it";
     }
     const double reachableMargin = design.reachedDb - task.limitDb;
     if (reachableMargin >= 0) {
-        design.detail += "; a margin of " + Figure(reachableMargin) + " dB would be met";
+        design.detail += "; a margin of " + DetailFigure(reachableMargin) + " dB would be met";
     } else {
-        design.detail += "; the limit itself is out of reach by " + Figure(-reachableMargin) + " dB";
+        design.detail += "; the limit itself is out of reach by " + DetailFigure(-reachableMargin) + " dB";
     }
     if (design.filterAlone) {
         design.detail += "; the amplifier's own harmonic levels, when known, lower what the filter must give";

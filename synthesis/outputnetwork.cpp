@@ -2,10 +2,10 @@
 
 #include "analysis/atpower.h"
 #include "analysis/rating.h"
+#include "synthesis/detailtext.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -16,13 +16,6 @@ namespace {
 bool Positive(double x)
 {
     return std::isfinite(x) && x > 0;
-}
-
-std::string Figure(double x, int decimals = 1)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, x);
-    return text;
 }
 
 // Where ExactPi designs the network and the parts are taken: the band's
@@ -222,14 +215,14 @@ void FromSearch(const QSearch& search, const OutputTask& task, Candidate& c)
     const bool equal = std::abs(task.Ri - task.Ro) <= 1e-9 * task.Ri;
     c.shortfall = equal ? CandidateShortfall::RatioTooSmall : CandidateShortfall::NoQ;
     if (search.harmonicsMet) {
-        c.detail = "the limit with the margin needs a loaded Q of " + Figure(search.Q, 2) + ", where the band's SWR is " +
-                   Figure(search.figures.worstSwr, 2) + " (at most " + Figure(task.swr, 2) + ")";
+        c.detail = "the limit with the margin needs a loaded Q of " + DetailFigure(search.Q, 2) + ", where the band's SWR is " +
+                   DetailFigure(search.figures.worstSwr, 2) + " (at most " + DetailFigure(task.swr, 2) + ")";
     } else {
-        c.detail = "no loaded Q up to " + Figure(kMaxLoadedQ, 0) + " meets " + Figure(c.neededDb) + " dB";
+        c.detail = "no loaded Q up to " + DetailFigure(kMaxLoadedQ, 0) + " meets " + DetailFigure(c.neededDb) + " dB";
     }
     if (search.swrQ > 0) {
-        c.detail += "; the largest Q that holds the SWR, " + Figure(search.swrQ, 2) + ", gives " +
-                    Figure(search.reachedDb) + " dB at " + std::to_string(search.shortHarmonic) + "f";
+        c.detail += "; the largest Q that holds the SWR, " + DetailFigure(search.swrQ, 2) + ", gives " +
+                    DetailFigure(search.reachedDb) + " dB at " + std::to_string(search.shortHarmonic) + "f";
     } else {
         c.detail += "; no Q holds the SWR over the band";
     }
@@ -375,10 +368,10 @@ Candidate MatchAndFilterCandidate(const OutputTask& task, MatchKind match, LowPa
         c.shortHarmonic = worst->k;
         c.reachedDb = worst->belowCarrierDb;
     }
-    c.detail = "no order up to " + std::to_string(kMaxLowPassOrder) + " meets " + Figure(c.neededDb) + " dB at " +
-               std::to_string(c.shortHarmonic) + "f with SWR <= " + Figure(task.swr, 2) + " (order " +
-               std::to_string(c.order) + " gives " + Figure(c.reachedDb) + " dB, SWR " +
-               Figure(c.designedFigures.worstSwr, 2) + ")";
+    c.detail = "no order up to " + std::to_string(kMaxLowPassOrder) + " meets " + DetailFigure(c.neededDb) + " dB at " +
+               std::to_string(c.shortHarmonic) + "f with SWR <= " + DetailFigure(task.swr, 2) + " (order " +
+               std::to_string(c.order) + " gives " + DetailFigure(c.reachedDb) + " dB, SWR " +
+               DetailFigure(c.designedFigures.worstSwr, 2) + ")";
     return c;
 }
 

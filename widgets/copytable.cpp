@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -176,6 +177,24 @@ QString TableText(const QTableWidget& table)
         lines << row.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QTableWidget* MakeFigureTable(QWidget* parent, const QStringList& headers, const QString& name, RowEntries extra)
+{
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setAccessibleName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    // a value copies as the fields read it, the way the standard-value menu
+    // copies
+    MakeCopyable(table, std::move(extra));
+    return table;
 }
 
 }  // namespace vortan

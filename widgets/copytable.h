@@ -6,12 +6,14 @@
 // copy role, else its text), the way the standard-value menus copy.
 #pragma once
 
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
 
 class QMenu;
 class QString;
+class QWidget;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -29,6 +31,12 @@ QString CopiedText(const QTableWidgetItem& item);
 
 // Call once per table.
 void MakeCopyable(QTableWidget* table, RowEntries extra = {});
+
+// A table of figures as the optional windows show them: read only, one line
+// a row, no row numbers, the columns as wide as their contents and the last
+// taking what is left, Tab leaving it, copyable with `extra` in its menu.
+QTableWidget* MakeFigureTable(QWidget* parent, const QStringList& headers, const QString& name,
+                              RowEntries extra = {});
 
 // The paste key on the table runs `paste` (a table the user types values
 // into); MakeCopyable first.

@@ -2,6 +2,8 @@
 
 #include "text/figure.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace vortan {
@@ -9,6 +11,20 @@ namespace vortan {
 NumberBox::NumberBox(QWidget* parent, char16_t separator)
     : QDoubleSpinBox(parent), separator_(separator)
 {
+}
+
+NumberBox* MakeNumberBox(QWidget* parent, char16_t separator, double min, double max, int decimals,
+                         double value)
+{
+    auto* box = new NumberBox(parent, separator);
+    box->setLocale(QLocale(separator == u',' ? QLocale::Polish : QLocale::C));
+    // the decimals first: the range is rounded to them
+    box->setDecimals(decimals);
+    box->setRange(min, max);
+    box->setValue(value);
+    box->setKeyboardTracking(false);
+    box->setAccelerated(true);
+    return box;
 }
 
 QString NumberBox::Stripped(const QString& text) const

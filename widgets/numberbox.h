@@ -40,4 +40,11 @@ private:
     bool leaving_ = false;
 };
 
+// A field as the optional windows make them: from min to max at `decimals`
+// (the range rounded to them), showing `value`, its numbers written with
+// `separator`, the value taken as typing ends rather than at each key,
+// faster steps while an arrow is held.
+NumberBox* MakeNumberBox(QWidget* parent, char16_t separator, double min, double max, int decimals,
+                         double value);
+
 }  // namespace vortan
