@@ -366,7 +366,8 @@ TEST(Touchstone, MalformedFilesRefusedOnTheirLine)
 }
 
 // The information block and later option lines are passed over with a
-// note; version 2's keywords in any case and spacing.
+// note; version 2's keywords in any case and spacing; its ports from
+// [Number of Ports] when the file's name gives none.
 TEST(Touchstone, SkippedPartsNoted)
 {
     const TouchstoneData data = ReadTouchstone("[VERSION] 2.0\n"
@@ -380,7 +381,8 @@ TEST(Touchstone, SkippedPartsNoted)
                                                "[NETWORK DATA]\n"
                                                "1000 -20 180\n"
                                                "[END]\n",
-                                               1);
+                                               0);
+    EXPECT_EQ(data.ports, 1);
     ASSERT_EQ(data.Points(), 1u);
     EXPECT_EQ(data.frequency_Hz[0], 1e6);
     ExpectNear(data.S(0, 1, 1), -0.1, "S11 from the first option line");
